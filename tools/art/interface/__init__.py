@@ -1,0 +1,1 @@
+"""The art of the screens. Each family has a `sprites()` that yields (sprite path, SVG text)."""
