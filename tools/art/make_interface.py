@@ -1,14 +1,7 @@
-#!/usr/bin/env python3
-"""Writes the art of the screens as SVG files: make_interface.py OUT_DIR."""
-
-import sys
-from pathlib import Path
+"""The art of the screens: the kit, the icons, the large pictures and the logo."""
 
 from interface import brand, icons, kit, rewards, upgrades, weapons
 
-if __name__ == "__main__":
-    for family in (kit, icons, rewards, upgrades, weapons, brand):
-        for name, text in family.sprites():
-            file = Path(sys.argv[1], name + ".svg")
-            file.parent.mkdir(parents=True, exist_ok=True)
-            file.write_text(text)
+for family in (kit, icons, rewards, upgrades, weapons, brand):
+    for path, sprite in family.sprites():
+        sprite.save(path)

@@ -72,6 +72,9 @@ class Sprite:
         self._body.append(element("polyline", points=path, fill="none", stroke=stroke,
                                   stroke_width=width, **style))
 
+    def path(self, data, fill="none", **style):
+        self._body.append(element("path", d=data, fill=fill, **style))
+
     def circle(self, centre, radius, fill="none", **style):
         self._body.append(element("circle", cx=centre.real, cy=centre.imag, r=radius, fill=fill,
                                   **style))

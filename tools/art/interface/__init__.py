@@ -1,1 +1,1 @@
-"""The art of the screens. Each family has a `sprites()` that yields (sprite path, SVG text)."""
+"""The art of the screens. Each family has a `sprites()` that yields (path, sprite)."""

@@ -1,172 +1,103 @@
-"""What the pictures of the screens are built from: cut plates, tubes, lamps, gems and coins, lit from the top left."""
+"""The machine parts, gems and coins that the screens' pictures are put together from."""
 
-import math
-
-from .base import *
-
-NAVY = "#141c44"
-SILVER = "#b9c8ea"
-GUNMETAL = "#2c3763"
-AMBER = "#b3500a"
-_LIGHT = (-0.5, -0.866)
+from brushes import jewel, lamp, plate
+from shapes import arc, both_sides, box, placed, points, symmetric
+from sprite import Sprite
+from tones import GOLD, INK, PEARL, WHITE
 
 
-def shade(colour, light):
-    """The colour under more (to 1) or less (to -1) light. Gold darkens toward amber, where it would turn olive."""
-    if light >= 0:
-        return mix(colour, WHITE, light)
-    return mix(colour, AMBER, min(1, -1.5 * light)) if colour == GOLD else mix(colour, INK, -light)
+def drawn(size, draw, *arguments, zoom=1):
+    """A new sprite, square or (width, height), with the drawing on it."""
+    sprite = Sprite(*size, zoom=zoom) if isinstance(size, tuple) else Sprite(size, zoom=zoom)
+    draw(sprite, *arguments)
+    return sprite
 
 
-def points(text):
-    """Reads "x,y x,y ..."."""
-    return [tuple(map(float, pair.split(","))) for pair in text.split()]
+def moved(sprite, at, angle=0, scale=1):
+    """Whatever is drawn inside is scaled, turned and then moved."""
+    return sprite.group(transform=f"translate({at.real:g} {at.imag:g}) rotate({angle:g}) scale({scale:g})")
 
 
-def symmetric(text):
-    """A whole outline from its right half, given from top to bottom."""
-    half = points(text)
-    return half + [(-x, y) for x, y in reversed(half) if x]
+def each_side(sprite):
+    """Runs a loop's body twice, the second time in the mirror."""
+    for side in (1, -1):
+        with sprite.group(transform=f"scale({side} 1)"):
+            yield
 
 
-def flipped(outline):
-    return [(-x, y) for x, y in outline]
+def oval(centre, across, down, start=0, end=360):
+    return [centre + complex(point.real * across, point.imag * down) for point in arc(1, start, end)]
 
 
-def chamfered(x, y, width, height, cut, minor=None):
-    """A rectangle with cut corners; `minor` is the cut of the top right and bottom left."""
-    minor = minor or cut
-    right, bottom = x + width, y + height
-    return [(x + cut, y), (right - minor, y), (right, y + minor), (right, bottom - cut),
-            (right - cut, bottom), (x + minor, bottom), (x, bottom - minor), (x, y + cut)]
+def downward(sprite, outline, *colours):
+    """A paint that runs evenly through the colours from the outline's top to its bottom."""
+    heights = [point.imag for point in outline]
+    stops = [(index / (len(colours) - 1), colour) for index, colour in enumerate(colours)]
+    return sprite.linear(min(heights) * 1j, max(heights) * 1j, *stops)
 
 
-def star_outline(x, y, outer, inner, tips=5):
-    return [polar(inner if i % 2 else outer, i * 180 / tips, x, y) for i in range(2 * tips)]
-
-
-def _edges(outline):
-    return list(zip(outline, outline[1:] + outline[:1]))
-
-
-def _normals(outline):
-    """The outward unit normal of each edge, whichever way the outline winds."""
-    winding = math.copysign(1, sum(a[0] * b[1] - b[0] * a[1] for a, b in _edges(outline)))
-    return [(winding * (b[1] - a[1]) / math.dist(a, b), winding * (a[0] - b[0]) / math.dist(a, b))
-            for a, b in _edges(outline)]
-
-
-def inset(outline, depth):
-    normals = _normals(outline)
-    result = []
-    for (x, y), (ax, ay), (bx, by) in zip(outline, normals[-1:] + normals, normals):
-        reach = depth / (1 + ax * bx + ay * by)
-        result.append((x - (ax + bx) * reach, y - (ay + by) * reach))
-    return result
-
-
-def facets(outline, depth, colour, contrast=0.6):
-    """The sloping rim of a cut shape. A negative depth slopes outward, as round a hole."""
-    result = ""
-    for (a, b), (d, c), (nx, ny) in zip(_edges(outline), _edges(inset(outline, depth)), _normals(outline)):
-        lit = shade(colour, (nx * _LIGHT[0] + ny * _LIGHT[1]) * math.copysign(contrast, depth))
-        result += polygon([a, b, c, d], lit, stroke=lit, stroke_width=0.5)
-    return result
-
-
-def sheen(colour):
-    return linear((0, shade(colour, 0.25)), (1, shade(colour, -0.3)))
-
-
-def plate(outline, colour, depth=6, face=None, edge=6):
-    """A bevelled slab with a dark outline."""
-    return polygon(outline, face or sheen(colour), stroke=INK, stroke_width=edge) + facets(outline, depth, colour)
-
-
-def plates(outline, colour, depth=6):
+def plates(sprite, text, tone, bevel=6, level=0.5):
     """A plate and its mirror image."""
-    return plate(outline, colour, depth) + plate(flipped(outline), colour, depth)
+    for outline in both_sides(points(text)):
+        plate(sprite, outline, tone, bevel, level)
 
 
-def block(x, top, width, height, colour, cut=10, depth=5):
-    """A chamfered plate centred on x."""
-    return plate(chamfered(x - width / 2, top, width, height, cut), colour, depth)
+def block(sprite, top, width, height, tone, cut=10, bevel=5, level=0.55):
+    """A plate with cut corners that hangs from the middle of its top edge."""
+    plate(sprite, placed(box(-width / 2, 0, width / 2, height, cut), top), tone, bevel, level)
 
 
-def rounded(colour):
-    """The paint of an upright cylinder."""
-    steps = ((0, -0.3), (0.22, 0.65), (0.42, 0.05), (0.82, -0.55), (1, -0.25))
-    return linear(*((at, shade(colour, light)) for at, light in steps), x2=1, y2=0)
+def turned(sprite, outline, tone):
+    """Shades the outline as something round about an upright axis."""
+    across = [point.real for point in outline]
+    levels = ((0, 0.44), (0.22, 0.93), (0.44, 0.64), (0.82, 0.33), (1, 0.5))
+    fill = sprite.linear(min(across), max(across), *((at, tone.at(level)) for at, level in levels))
+    sprite.polygon(outline, fill, stroke=tone.shadow, stroke_width=3)
 
 
-def tube(x, top, width, height, colour, corner=4):
-    return rect(x - width / 2, top, width, height, rounded(colour), rx=corner, stroke=INK, stroke_width=3.5)
+def tube(sprite, top, width, height, tone, cut=3):
+    turned(sprite, placed(box(-width / 2, 0, width / 2, height, cut), top), tone)
 
 
-def ball(x, y, radius, colour):
-    paint = radial((0, WHITE), (0.3, shade(colour, 0.35)), (0.7, colour), (1, shade(colour, -0.55)), fx=0.35, fy=0.3)
-    return circle(x, y, radius, paint, stroke=INK, stroke_width=3)
+def ball(sprite, centre, radius, tone):
+    fill = sprite.radial(centre - (0.3 + 0.4j) * radius, radius * 1.45,
+                         (0, tone.light), (0.3, tone.bright), (0.6, tone.base), (1, tone.dark))
+    sprite.circle(centre, radius, fill, stroke=INK, stroke_width=3)
 
 
-def aura(x, y, radius, colour, strength=0.6):
-    steps = ((0, 1), (0.25, 0.74), (0.5, 0.34), (0.75, 0.09), (1, 0))
-    return circle(x, y, radius, radial(*((at, colour, round(strength * part, 3)) for at, part in steps)))
+def lens(sprite, centre, radius, tone):
+    """A lamp in a metal socket."""
+    ball(sprite, centre, radius * 1.45, PEARL)
+    sprite.circle(centre, radius * 1.12, INK)
+    lamp(sprite, centre, radius, tone)
 
 
-def neon(d, colour, width=5):
-    """A glowing line with a white-hot core."""
-    return (blur(6, path(d, stroke=colour, stroke_width=width * 2)) + path(d, stroke=colour, stroke_width=width)
-            + path(d, stroke=shade(colour, 0.8), stroke_width=width * 0.4))
+def shard(sprite, centre, height, tone, angle=0):
+    """The game's long crystal."""
+    outline = symmetric("0,-50 22,-18 15,20 0,50")
+    jewel(sprite, placed(outline, centre, angle, height / 100), tone,
+          *placed([-12j], centre, angle, height / 100))
 
 
-def lamp(x, y, radius, colour):
-    """A lit lens in a metal socket."""
-    return (circle(x, y, radius * 1.4, sheen(SILVER), stroke=INK, stroke_width=3) + ball(x, y, radius, colour)
-            + aura(x, y, radius * 2.4, colour, 0.5))
-
-
-def sparkle(x, y, size, colour=WHITE):
-    return aura(x, y, size, colour, 0.6) + polygon(star_outline(x, y, size, size * 0.17, 4), WHITE)
-
-
-def placed(x, y, *children, scale=1, turn=0):
-    return group(*children, transform=f"translate({x:g} {y:g}) rotate({turn:g}) scale({scale:g})")
-
-
-def mirrored(*children):
-    return group(*children) + group(*children, transform="scale(-1 1)")
-
-
-def shard(x, y, height, colour, turn=0):
-    """A long cut crystal, centred on (x, y)."""
-    faces = (("0,-50 -22,-18 -8,-12", 0.75), ("0,-50 -8,-12 8,-12", 0.45), ("0,-50 8,-12 22,-18", 0.1),
-             ("-22,-18 -8,-12 0,50 -15,20", 0.25), ("-8,-12 8,-12 0,50", 0), ("8,-12 22,-18 15,20 0,50", -0.45))
-    outline = polygon(symmetric("0,-50 22,-18 15,20 0,50"), colour, stroke=INK, stroke_width=600 / height)
-    cuts = (polygon(points(face), shade(colour, light), stroke=shade(colour, 0.7), stroke_width=100 / height)
-            for face, light in faces)
-    return placed(x, y, outline, *cuts, scale=height / 100, turn=turn)
-
-
-def coin(x, y, radius, turn=0):
+def coin(sprite, centre, radius, angle=0):
     """A coin face on, struck with a crystal."""
-    return placed(
-        x, y,
-        circle(0, 0, 50, linear((0, "#fff3b0"), (0.45, GOLD), (1, "#d9730d"), x2=0.4), stroke="#5c2604", stroke_width=4),
-        circle(0, 0, 37, linear((0, "#e8890f"), (1, "#ffcf45"), x2=0.4), stroke=AMBER, stroke_width=2.5),
-        polygon(symmetric("0,-28 20,0 0,28"), "#fff0a0", stroke=AMBER, stroke_width=5),
-        facets(symmetric("0,-28 20,0 0,28"), 11, GOLD, 0.9),
-        path("M-41,-14 A43,43 0 0 1 -12,-42", stroke=WHITE, stroke_width=3.5, opacity=0.9),
-        scale=radius / 50, turn=turn)
+    with moved(sprite, centre, angle, radius / 50):
+        rim = sprite.linear(-20 - 50j, 20 + 50j, (0, GOLD.light), (0.4, GOLD.bright), (1, GOLD.at(0.42)))
+        field = sprite.linear(-14 - 37j, 14 + 37j, (0, GOLD.at(0.42)), (1, GOLD.at(0.7)))
+        sprite.circle(0, 50, rim, stroke=GOLD.at(0.08), stroke_width=4)
+        sprite.circle(0, 37, field, stroke=GOLD.dark, stroke_width=2.5)
+        sprite.polygon(symmetric("0,-28 20,0 0,28"), GOLD.bright, stroke=GOLD.dark, stroke_width=3)
+        sprite.polygon(points("0,-26 0,0 -18,0"), GOLD.light)
+        sprite.polygon(points("0,26 0,0 18,0"), GOLD.base)
+        sprite.line(arc(43, -72, -16), WHITE, 3.5, opacity=0.9)
 
 
-def coin_stack(x, bottom, count, radius=56):
-    result = ""
+def coin_stack(sprite, bottom, count, radius=56):
     depth, thickness = radius * 0.36, radius * 0.32
-    for i in range(count):
-        cx, cy = x + (0, 4, -3, 2, -4)[i % 5], bottom - (i + 1) * thickness
-        side = f"M{cx - radius},{cy:g} v{thickness:g} a{radius},{depth:g} 0 0 0 {2 * radius},0 v{-thickness:g}z"
-        result += path(side, rounded(GOLD), stroke="#5c2604", stroke_width=3)
-        result += ellipse(cx, cy, radius, depth, linear((0, "#fff3b0"), (1, GOLD)), stroke=AMBER, stroke_width=2)
-    return (result + ellipse(cx, cy, radius * 0.72, depth * 0.66, "#f5a81e", stroke=AMBER, stroke_width=2)
-            + polygon([(cx - radius * 0.4, cy), (cx, cy - depth * 0.45), (cx + radius * 0.4, cy),
-                       (cx, cy + depth * 0.45)], "#fff3b0"))
+    for index in range(count):
+        top = bottom + (0, 4, -3, 2, -4)[index % 5] - (index + 1) * thickness * 1j
+        turned(sprite, [top - radius, top + radius, *oval(top + thickness * 1j, radius, depth, 90, 270)], GOLD)
+        face = oval(top, radius, depth)
+        sprite.polygon(face, downward(sprite, face, GOLD.light, GOLD.at(0.65)), stroke=GOLD.dark, stroke_width=2)
+    sprite.polygon(oval(top, radius * 0.72, depth * 0.66), GOLD.base, stroke=GOLD.dark, stroke_width=2)
+    sprite.polygon(placed(symmetric("0,-9 22,0 0,9"), top, scale=radius / 56), GOLD.light)

@@ -1,103 +1,144 @@
-"""The large pictures of the victory, defeat and reward screens, drawn about the origin."""
+"""The large pictures of the victory, defeat and reward screens."""
 
-from .parts import *
+from brushes import facet, glint, glow, jewel, neon, plate
+from shapes import both_sides, inset, mirrored, placed, points, polar, ring, symmetric
+from tones import BLUE, CYAN, GOLD, ICE, INK, LILAC, ORANGE, PEARL, RED, STEEL, VIOLET, WHITE
+
+from .parts import block, coin, coin_stack, drawn, each_side, moved, plates, shard, tube, turned
 
 SIZE = 400
 
 
-def coins_small():
-    return [aura(0, 10, 190, GOLD, 0.45), coin_stack(-20, 50, 7, 64), coin_stack(-82, 104, 3, 64),
-            coin(66, 58, 76, 12), sparkle(112, -4, 28, GOLD), sparkle(-104, -62, 20, GOLD)]
+def _glints(sprite, *glints):
+    for centre, radius in glints:
+        glint(sprite, centre, radius)
 
 
-def coins_large():
-    stacks = ((0, 30, 9), (-92, 62, 7), (94, 58, 6), (-124, 122, 3), (126, 118, 3), (-30, 110, 5))
-    return [aura(0, 0, 200, GOLD, 0.55), *(coin_stack(*stack) for stack in stacks), coin(52, 102, 62, 12),
-            coin(-68, 134, 40, -20), sparkle(54, -136, 32, GOLD), sparkle(-146, -72, 22, GOLD),
-            sparkle(98, 58, 22, GOLD)]
+def coins_small(sprite):
+    glow(sprite, 10j, 190, GOLD.base, 0.6)
+    coin_stack(sprite, -20 + 50j, 7, 64)
+    coin_stack(sprite, -82 + 104j, 3, 64)
+    coin(sprite, 66 + 58j, 76, 12)
+    _glints(sprite, (112 - 4j, 28), (-104 - 62j, 20))
 
 
-def chest():
-    hull = "#4a35b8"
-    heap = ((-48, -40), (40, -46), (-4, -34), (-100, -2), (100, -4), (-56, 4), (58, 0), (2, 8))
-    return [aura(0, 0, 200, GOLD, 0.5), plate(symmetric("116,-156 150,-122 134,0"), GOLD, 14, sheen("#2a1c72")),
-            aura(0, -40, 140, GOLD, 1), shard(-84, -52, 110, CYAN, -22), shard(88, -52, 96, RED, 24),
-            *(coin(x, y, 35, x) for x, y in heap), plate(symmetric("146,20 134,156"), hull, 10),
-            path("M-130,88 H130 M-126,120 H126", stroke=INK, stroke_width=3, opacity=0.5),
-            plates(points("100,30 150,30 140,164 88,164 88,144 100,132"), GOLD, 8), block(0, 12, 320, 38, GOLD, 10, 7),
-            plate(symmetric("28,22 44,40 44,92 0,128"), GOLD, 9), shard(0, 72, 72, CYAN),
-            sparkle(10, -98, 34, GOLD), sparkle(-150, 10, 22, GOLD)]
+def coins_large(sprite):
+    glow(sprite, 0, 200, GOLD.base, 0.8)
+    for stack in ((30j, 9), (-92 + 62j, 7), (94 + 58j, 6), (-124 + 122j, 3), (126 + 118j, 3), (-30 + 110j, 5)):
+        coin_stack(sprite, *stack)
+    coin(sprite, 52 + 102j, 62, 12)
+    coin(sprite, -68 + 134j, 40, -20)
+    _glints(sprite, (54 - 136j, 32), (-146 - 72j, 22), (98 + 58j, 22))
 
 
-def gift():
-    bow = points("6,-66 52,-146 98,-142 118,-100 94,-68")
-    return [aura(0, 0, 200, VIOLET, 0.55), block(0, -10, 232, 170, VIOLET, 14, 10),
-            rect(-116, 0, 232, 26, INK, opacity=0.35), block(0, 0, 56, 160, GOLD, 5), plates(bow, GOLD, 13),
-            mirrored(polygon(points("32,-78 64,-118 86,-114 90,-88"), AMBER)),
-            block(0, -66, 276, 72, shade(VIOLET, 0.12), 14, 10), block(0, -68, 66, 76, GOLD, 5),
-            plate([polar(36, 30 + 60 * i, 0, -80) for i in range(6)], CYAN, 15),
-            sparkle(-146, -108, 26, VIOLET), sparkle(152, 56, 22, VIOLET), sparkle(104, -56, 20)]
+def chest(sprite):
+    glow(sprite, 0, 200, GOLD.base, 0.6)
+    lid = symmetric("116,-156 150,-122 134,14")
+    plate(sprite, lid, GOLD, 8, 0.6)
+    plate(sprite, inset(lid, 18), VIOLET, 6, 0.14)
+    glow(sprite, -40j, 140, GOLD.bright)
+    shard(sprite, -84 - 52j, 110, CYAN, -22)
+    shard(sprite, 88 - 52j, 96, RED, 24)
+    for centre in points("-48,-40 40,-46 -4,-34 -100,-2 100,-4 -56,4 58,0 2,8"):
+        coin(sprite, centre, 35, centre.real)
+    plate(sprite, symmetric("146,20 134,156"), VIOLET, 10, 0.3)
+    for y in (88j, 120j):
+        sprite.line([y - 126, y + 126], VIOLET.shadow, 3)
+    plates(sprite, "100,30 150,30 140,164 88,164 88,144 100,132", GOLD, 8, 0.58)
+    block(sprite, 12j, 320, 38, GOLD, 10, 7, 0.6)
+    plate(sprite, symmetric("28,22 44,40 44,92 0,128"), GOLD, 9, 0.62)
+    shard(sprite, 72j, 72, CYAN)
+    _glints(sprite, (10 - 98j, 34), (-150 + 10j, 22))
 
 
-def trophy():
-    handle = points("88,-132 150,-132 166,-112 156,-46 70,16 70,-14 132,-60 138,-106 88,-106")
-    return [aura(0, -10, 200, GOLD, 0.5), plates(handle, GOLD, 7), tube(0, 30, 40, 76, GOLD),
-            plate(symmetric("104,-142 96,-46 62,16 24,44"), GOLD, 20, rounded(GOLD)),
-            block(0, -164, 232, 30, GOLD, 9), block(0, 42, 72, 20, GOLD, 7, 4),
-            plate(symmetric("40,90 70,118"), GOLD), block(0, 116, 196, 56, GUNMETAL, 14, 7),
-            neon("M-58,144 H58", CYAN, 7), aura(0, -58, 76, WHITE), shard(0, -54, 124, CYAN),
-            sparkle(-92, -150, 30, GOLD), sparkle(130, 50, 22, GOLD)]
+def gift(sprite):
+    glow(sprite, 0, 200, VIOLET.base, 0.8)
+    block(sprite, -10j, 232, 170, VIOLET, 14, 10, 0.45)
+    block(sprite, 0, 56, 160, GOLD, 5)
+    sprite.polygon(symmetric("116,4 116,26"), VIOLET.shadow, opacity=0.4)
+    plates(sprite, "6,-66 52,-146 98,-142 118,-100 94,-68", GOLD, 13, 0.6)
+    for hollow in both_sides(points("32,-78 64,-118 86,-114 90,-88")):
+        sprite.polygon(hollow, GOLD.dark)
+    block(sprite, -66j, 276, 72, VIOLET, 14, 10)
+    block(sprite, -68j, 66, 76, GOLD, 5, level=0.62)
+    jewel(sprite, placed(ring(6, 36, start=30), -80j), CYAN)
+    _glints(sprite, (-146 - 108j, 26), (152 + 56j, 22), (104 - 56j, 20))
 
 
-def wreck():
+def trophy(sprite):
+    glow(sprite, -10j, 190, GOLD.base, 0.7)
+    plates(sprite, "88,-132 150,-132 166,-112 156,-46 70,16 70,-14 132,-60 138,-106 88,-106", GOLD, 7)
+    tube(sprite, 30j, 40, 76, GOLD)
+    turned(sprite, symmetric("104,-142 96,-46 62,16 24,44"), GOLD)
+    block(sprite, -164j, 232, 30, GOLD, 9, level=0.65)
+    block(sprite, 42j, 72, 20, GOLD, 7, 4)
+    plate(sprite, symmetric("40,90 70,118"), GOLD)
+    block(sprite, 116j, 196, 56, STEEL, 14, 7)
+    neon(sprite, points("-58,144 58,144"), CYAN, 7)
+    glow(sprite, -58j, 80, WHITE, 0.7)
+    shard(sprite, -54j, 124, CYAN)
+    _glints(sprite, (-92 - 150j, 30), (130 + 50j, 22))
+
+
+def wreck(sprite):
     """The ship, snapped in two."""
-    hull = "#8e9cc4"
-    left = [plate(points("-36,-10 -104,44 -122,-10 -142,60 -132,124 -36,92"), STEEL, 7),
-            tube(-28, 96, 34, 36, GUNMETAL),
-            plate(points("0,-150 -30,-90 -52,30 -44,104 -4,104 -18,62 10,24 -14,-20 12,-60"), hull, 8),
-            polygon(points("-4,-86 -22,-50 -24,-14 -16,-22 6,-60"), BLUE), path("M-60,52 L-112,86", stroke=BLUE, stroke_width=8),
-            neon("M-4,104 -18,62 10,24 -14,-20 12,-60", ORANGE)]
-    right = [plate(points("36,-10 104,44 96,70 116,84 100,112 36,92"), STEEL, 7), tube(26, 96, 34, 36, GUNMETAL),
-             plate(points("12,-60 32,-78 52,30 44,104 -4,104 -18,62 10,24 -14,-20"), hull, 8),
-             path("M60,52 L84,68", stroke=BLUE, stroke_width=8), neon("M-4,104 -18,62 10,24 -14,-20 12,-60", RED)]
-    blast = [polar(radius, i * 22.5) for i, radius in enumerate(
-        (120, 70, 176, 76, 150, 66, 130, 70, 168, 70, 110, 64, 150, 70, 164, 66))]
-    return [aura(0, 0, 200, RED, 0.75), polygon(blast, radial((0, WHITE), (0.3, GOLD), (0.6, ORANGE), (1, RED))),
-            placed(-30, -2, *left, turn=-14), placed(44, 16, *right, turn=18), shard(108, -104, 54, RED, 42),
-            shard(156, -30, 34, hull, 70), shard(-136, -84, 40, RED, -50)]
+    glow(sprite, 0, 200, RED.base, 0.9)
+    blast = ring(1, 120, 70, 176, 76, 150, 66, 130, 70, 168, 70, 110, 64, 150, 70, 164, 66)
+    sprite.polygon(blast, sprite.radial(0, 170, (0, WHITE), (0.25, GOLD.bright), (0.55, ORANGE.base), (1, RED.base)))
+    crack = points("-4,88 -16,56 10,24 -12,-16 10,-56")
+    halves = ((mirrored, -32 + 8j, -14, "0,-134 -13,-104 -26,-48 -34,26 -27,68"),
+              (list, 34 + 26j, 17, "26,-70 34,26 27,68"))
+    for side, centre, angle, flank in halves:
+        with moved(sprite, centre, angle):
+            plate(sprite, side(points("22,60 54,60 50,102 26,102")), STEEL, 4, 0.6)
+            plate(sprite, side(points("26,-24 72,6 120,26 122,72 88,60 26,58")), PEARL, 6, 0.5)
+            jewel(sprite, side(points("60,14 106,35 107,54 62,42")), CYAN)
+            jewel(sprite, side(points("123,-48 134,10 126,90 112,10")), CYAN)
+            plate(sprite, points(flank) + crack, PEARL, 5, 0.55)
+            neon(sprite, crack, ORANGE, 5)
+    for splinter in ((100 - 112j, 54, CYAN, 42), (40 - 140j, 30, PEARL, 20), (-130 - 94j, 40, RED, -50)):
+        shard(sprite, *splinter)
 
 
-def boss_skull():
-    bone = "#d5d3f2"
+def boss_skull(sprite):
+    glow(sprite, 0, 200, RED.base, 0.9)
+    for horn in both_sides(points("66,-80 122,-112 134,-180 170,-100 146,-42 96,-14")):
+        jewel(sprite, horn, RED, (horn[2] + horn[3]).real / 2 - 84j)
+    plate(sprite, symmetric("74,70 66,142 30,172"), LILAC, 9, 0.4)
+    sprite.polygon(symmetric("54,84 46,134 20,146"), RED.shadow)
+    for x, length in ((-39, 56), (-13, 40), (13, 40), (39, 56)):
+        plate(sprite, placed([-12, 12, length * 1j], x + 90j), LILAC, 3, 0.75)
+    plate(sprite, symmetric("56,-122 108,-72 116,10 102,58 66,72 58,102"), LILAC, 15, 0.62)
     eye = points("18,10 84,-30 80,22 46,38")
-    return [aura(0, 0, 200, RED, 0.7), plates(points("66,-80 122,-112 134,-180 170,-100 146,-42 96,-14"), RED, 13),
-            plate(symmetric("74,70 66,142 30,172"), shade(bone, -0.3), 9),
-            polygon(symmetric("54,84 46,134 20,146"), "#4a0618"),
-            *(plate([(x - 12, 90), (x + 12, 90), (x, 146 if abs(x) > 20 else 130)], bone, 4) for x in (-39, -13, 13, 39)),
-            plate(symmetric("56,-122 108,-72 116,10 102,58 66,72 58,102"), bone, 15),
-            mirrored(polygon(eye, "#2a0412", stroke=INK, stroke_width=7), aura(54, 12, 50, RED, 1),
-                     polygon(inset(eye, 10), shade(RED, 0.6), stroke=RED, stroke_width=5)),
-            polygon(symmetric("0,40 16,72 0,66"), INK), path("M-58,-106 l12,26 l-16,16 l8,16", stroke=STEEL, stroke_width=4),
-            shard(0, -66, 100, RED)]
+    for _ in each_side(sprite):
+        sprite.polygon(eye, RED.shadow, stroke=INK, stroke_width=7)
+        glow(sprite, 54 + 12j, 52, RED.base)
+        sprite.polygon(placed(eye, 26 + 4j, scale=0.55), RED.light, stroke=RED.base, stroke_width=5)
+    sprite.polygon(symmetric("0,40 16,72 0,66"), INK)
+    sprite.line(points("-58,-106 -46,-80 -62,-64 -54,-48"), LILAC.dark, 4)
+    shard(sprite, -66j, 100, RED)
 
 
-def crescent():
+def crescent(sprite):
     """A cut-glass crescent moon of radius 150."""
-    outer = [polar(150, -10 - 30 * i) for i in range(9)]
-    inner = [outer[0], *(polar(112, -58 - 24 * i, 46, -38) for i in range(7)), outer[-1]]
-    ridge = [((ax + bx) / 2, (ay + by) / 2) for (ax, ay), (bx, by) in zip(outer, inner)]
-    result = polygon(outer + inner[::-1], INK, stroke=INK, stroke_width=8)
-    for i in range(8):
-        for side, colour in ((outer, mix("#eef4ff", "#7f9cff", i / 7)), (inner, mix("#7f78f0", "#d5e0ff", i / 7))):
-            result += polygon([side[i], side[i + 1], ridge[i + 1], ridge[i]], colour, stroke="#e6eeff", stroke_width=1.5)
-    return result
+    outer = [polar(150, -10 - 30 * step) for step in range(9)]
+    inner = [outer[0], *(46 - 38j + polar(112, -58 - 24 * step) for step in range(7)), outer[-1]]
+    ridge = [(a + b) / 2 for a, b in zip(outer, inner)]
+    sprite.polygon(outer + inner[::-1], INK, stroke=INK, stroke_width=6)
+    for step in range(8):
+        for side, level in ((outer, 0.85 - 0.08 * step), (inner, 0.22 + 0.08 * step)):
+            facet(sprite, [side[step], side[step + 1], ridge[step + 1], ridge[step]], ICE, level)
+    sprite.line(ridge, WHITE, 1.5, opacity=0.7)
 
 
-def moon():
-    return [aura(0, 0, 200, BLUE, 0.6), coin(56, -6, 56, 10), coin(-2, 36, 44, -18), crescent(),
-            sparkle(62, -118, 32, CYAN), sparkle(138, -62, 22, CYAN), sparkle(-150, 120, 18, CYAN)]
+def moon(sprite):
+    glow(sprite, 0, 200, BLUE.base, 0.8)
+    coin(sprite, 56 - 6j, 56, 10)
+    coin(sprite, -2 + 36j, 44, -18)
+    crescent(sprite)
+    _glints(sprite, (62 - 118j, 32), (138 - 62j, 22), (-150 + 120j, 18))
 
 
 def sprites():
     for draw in (coins_small, coins_large, chest, gift, trophy, wreck, boss_skull, moon):
-        yield f"Image/Rewards/{draw.__name__}", document(SIZE, SIZE, placed(SIZE / 2, SIZE / 2, *draw()))
+        yield f"Image/Rewards/{draw.__name__}", drawn(SIZE, draw)

@@ -1,44 +1,71 @@
 """One emblem for each kind of upgrade, at the size of a garage row and at the size of its guide."""
 
-from .parts import *
+from brushes import aura, glint, jewel, neon, plate
+from shapes import around, box, inset, placed, points, polar, ring, symmetric
+from tones import ACID, BLUE, CYAN, GOLD, GREEN, INK, LILAC, RED, VIOLET, WHITE
+
+from .parts import ball, coin, coin_stack, drawn, moved
 from .rewards import crescent
 
-ACID = "#8bf02a"
+SIZE = 320
 FOLDERS = {"upgrades": 144, "icons": 320}
 
 
-def _round(x, y, colour, turn=0, scale=1):
-    """A cartridge."""
-    return placed(x, y, path("M-20,-10 Q-20,-52 0,-74 Q20,-52 20,-10z", rounded(colour), stroke=INK, stroke_width=5),
-                  tube(0, -12, 44, 62, SILVER), tube(0, 48, 50, 13, colour), turn=turn, scale=scale)
+def coin_value(sprite):
+    coin_stack(sprite, -42 + 62j, 6, 62)
+    coin(sprite, 42 + 46j, 66, 10)
+    plate(sprite, placed(symmetric("0,-46 42,0 18,0 18,36"), 72 - 74j), GREEN, 6, 0.6)
 
 
-def _emblem(colour, *picture):
-    frame = chamfered(-150, -150, 300, 300, 58, 24)
-    return [polygon(frame, radial((0, shade(colour, -0.5)), (1, mix(NAVY, colour, 0.06)), r=0.6), stroke=INK,
-                    stroke_width=12), facets(frame, 10, colour, 0.5), *picture]
+def offline_earnings(sprite):
+    with moved(sprite, -4 + 2j, scale=0.76):
+        crescent(sprite)
+    coin(sprite, 42 - 30j, 56, 10)
 
 
-def _emblems():
-    bolt = points("14,-118 -72,20 -14,20 -30,118 76,-30 14,-30 52,-118")
-    drop = symmetric("0,-116 34,-56 70,-4 78,40 58,84 22,104")
-    return {
-        "COINS": _emblem(GOLD, coin_stack(-42, 62, 6, 62), coin(42, 46, 66, 10),
-                         placed(72, -74, plate(symmetric("0,-46 42,0 18,0 18,36"), GREEN))),
-        "OFF_COINS": _emblem(BLUE, placed(-4, 2, crescent(), scale=0.76), coin(42, -30, 56, 10)),
-        "RATE": _emblem(CYAN, neon("M-108,-44 h42 M-116,-4 h26 M-104,56 h48 M66,50 h42 M94,8 h20", CYAN, 9),
-                        plate(bolt, shade(CYAN, 0.3), 11, edge=10)),
-        "DAMAGE": _emblem(RED, plate(star_outline(0, 0, 128, 70, 9), ORANGE, 12, radial((0.2, WHITE), (0.7, GOLD))),
-                          _round(0, 4, RED, 40, 1.3)),
-        "LINE": _emblem(VIOLET, *(neon(f"M{x * 0.72:g},{y + 76} L{x * 0.6:g},112", VIOLET, 10)
-                                  + _round(x, y, VIOLET, x / 5, 1.1) for x, y in ((-74, 4), (74, 4), (0, -36)))),
-        "ACID": _emblem(ACID, plate(drop, ACID, 19, edge=10), ball(-14, 44, 19, ACID), ball(18, 6, 12, ACID),
-                        ball(86, -62, 19, ACID), ball(-82, -50, 14, ACID), ball(62, -102, 10, ACID)),
-    }
+def rate(sprite):
+    for streak in ("-108,-44 -66,-44", "-116,-4 -90,-4", "-104,56 -56,56", "66,50 108,50", "94,8 114,8"):
+        neon(sprite, points(streak), CYAN, 8)
+    with aura(sprite, CYAN.base, 10):
+        plate(sprite, points("4,-118 -72,20 -14,20 -30,118 76,-30 14,-30 56,-118"), CYAN, 10, 0.76)
+
+
+def damage(sprite):
+    """A burst in a gunsight."""
+    sprite.circle(0, 92, stroke=RED.at(0.6), stroke_width=16)
+    for angle in around(4):
+        sprite.line([polar(84, angle), polar(120, angle)], WHITE, 14)
+    with aura(sprite, GOLD.base, 10):
+        sprite.polygon(ring(4, 122, 40, 68, 40, start=45), stroke=INK, stroke_width=4,
+                       fill=sprite.radial(0, 110, (0.15, WHITE), (0.45, GOLD.bright), (1, GOLD.base)))
+
+
+def lines(sprite):
+    for tip in (-84 - 66j, 84 - 66j, -120j):
+        neon(sprite, [tip + 70j, tip.real + 108j], VIOLET, 18)
+        plate(sprite, placed(symmetric("0,0 40,92 0,76"), tip), LILAC, 8, 0.75)
+
+
+def acid(sprite):
+    with aura(sprite, ACID.base, 10):
+        jewel(sprite, symmetric("0,-116 34,-56 70,-4 78,40 58,84 22,104"), ACID, 30j)
+    for bubble in ((86 - 62j, 19), (-82 - 50j, 14), (62 - 102j, 10)):
+        ball(sprite, *bubble, ACID)
+    glint(sprite, -30 + 10j, 34)
+
+
+EMBLEMS = {"COINS": (coin_value, GOLD), "OFF_COINS": (offline_earnings, BLUE), "RATE": (rate, CYAN),
+           "DAMAGE": (damage, RED), "LINE": (lines, VIOLET), "ACID": (acid, ACID)}
+
+
+def _framed(sprite, draw, tone):
+    frame = box(-154, -154, 154, 154, 44)
+    plate(sprite, frame, tone, 11)
+    sprite.polygon(inset(frame, 11), sprite.radial(0, 190, (0, tone.dark), (0.75, tone.shadow), (1, INK)))
+    draw(sprite)
 
 
 def sprites():
-    for name, emblem in _emblems().items():
-        for folder, size in FOLDERS.items():
-            yield f"Image/NewSprite/improvements/{folder}/{name}", document(
-                size, size, placed(size / 2, size / 2, *emblem, scale=size / 320))
+    for name, emblem in EMBLEMS.items():
+        for folder, pixels in FOLDERS.items():
+            yield f"Image/NewSprite/improvements/{folder}/{name}", drawn(SIZE, _framed, *emblem, zoom=pixels / SIZE)

@@ -1,150 +1,231 @@
-"""The garage's weapon portraits. Each is drawn upright about its pivot and stands on the same mount."""
+"""The garage's weapon portraits: guns, drawn upright and swung on a yoke, and coils, all on one base."""
 
-from .parts import *
+from contextlib import contextmanager
+
+from brushes import aura, glint, glow, jewel, lamp, neon, plate
+from shapes import placed, points, polar, ring, symmetric
+from sprite import element
+from tones import ACID, BLUE, CYAN, GOLD, INK, MAGENTA, ORANGE, PEARL, RED, STEEL, TURQUOISE, VIOLET, WHITE
+
+from .parts import ball, block, drawn, each_side, lens, moved, oval, plates, shard, tube, turned
 
 SIZE = 512
-PIVOT = 330  # height of a gun's pivot in the picture
-ARMOUR = "#d7e3fa"
+PIVOT = -30 + 74j
+COLD_GREY = "0.17 0.36 0.07 0 0.04  0.18 0.38 0.07 0 0.05  0.2 0.42 0.08 0 0.1  0 0 0 1 0"
 
 
-def _base(colour):
-    return [plates(points("70,446 140,446 172,476 172,490 70,490"), GUNMETAL), tube(0, 420, 170, 30, STEEL),
-            plate(symmetric("96,442 120,466 112,492"), STEEL, 7), neon("M-66,468 H66", colour, 6),
-            mirrored(neon("M134,474 h16", colour, 4))]
+def _base(sprite, tone):
+    plates(sprite, "70,190 140,190 172,220 172,234 70,234", STEEL)
+    tube(sprite, 164j, 190, 30, STEEL)
+    plate(sprite, symmetric("96,186 120,210 112,236"), STEEL, 7, 0.62)
+    for light in ("-66,212 66,212", "134,218 150,218", "-134,218 -150,218"):
+        neon(sprite, points(light), tone, 5)
 
 
-def _turret(colour, turn, *gun):
-    """A gun swung by `turn` degrees on a yoke."""
-    yoke = plate(symmetric("20,-38 40,-16 62,96"), GUNMETAL, 7)
-    return [aura(256, 256, 256, colour, 0.4), placed(256, 0, *_base(colour)), placed(226, PIVOT, *gun, turn=turn),
-            placed(226, PIVOT, placed(0, 0, yoke), path("M-24,56 h48 M-28,72 h56", stroke=INK, stroke_width=6),
-                   lamp(0, 0, 18, colour))]
+@contextmanager
+def _swung(sprite, tone, angle):
+    """The gun drawn inside points up from its pivot at the origin."""
+    with moved(sprite, PIVOT, angle):
+        yield
+    with moved(sprite, PIVOT):
+        plate(sprite, symmetric("20,-38 40,-16 60,94"), STEEL, 7, 0.55)
+        _vents(sprite, 54j, 2, 50)
+        lens(sprite, 0, 18, tone)
 
 
-def _tower(colour, *parts):
-    return [aura(256, 240, 240, colour, 0.45), placed(256, 0, *parts, *_base(colour))]
+def _vents(sprite, top, count, width):
+    for index in range(count):
+        sprite.line(placed([-width / 2, width / 2], top + 13j * index), INK, 5)
 
 
-def _vents(x, top, count, width):
-    return path("".join(f"M{x - width / 2},{top + 13 * i} h{width}" for i in range(count)), stroke=INK, stroke_width=5)
-
-
-def primary(colour):
-    return _turret(
-        colour, 42, plates(points("50,-70 104,-6 112,70 84,44 50,40"), colour, 7), tube(0, 50, 70, 40, GUNMETAL),
-        tube(0, -270, 46, 190, STEEL), neon("M0,-250 V-130", CYAN, 9),
-        plates(points("20,-224 44,-196 54,-100 20,-100"), ARMOUR), block(0, -290, 76, 50, colour, 13, 7),
-        tube(0, -302, 46, 14, SILVER), _vents(0, -271, 2, 36),
-        plate(symmetric("40,-136 72,-84 72,36 48,64"), ARMOUR, 11), plate(symmetric("24,-118 44,-78 44,40"), colour),
-        shard(0, -76, 66, CYAN), sparkle(0, -322, 44, CYAN))
-
-
-def gatling(colour):
-    belt = [placed(*polar(96, 248 - 15 * i, 4, 16), tube(0, -22, 20, 46, GOLD, 9), turn=68 - 15 * i) for i in range(6)]
-    barrels = [tube(x, top, 27, 220, SILVER) for x, top in ((-40, -296), (40, -296), (-14, -306), (14, -306))]
-    return _turret(
-        colour, 50, *belt, *barrels, tube(0, -276, 122, 28, colour), tube(0, -204, 122, 20, GUNMETAL),
-        neon("M-52,-194 H52", colour), tube(0, -144, 132, 56, GUNMETAL, 10), _vents(0, -130, 2, 90),
-        block(-80, -72, 44, 92, STEEL), plate(symmetric("60,-104 76,-84 76,40 50,70"), colour, 11),
-        block(0, -84, 92, 40, ARMOUR), neon("M-26,-64 H26", colour), sparkle(-14, -318, 34, colour),
-        sparkle(32, -310, 20, colour))
-
-
-def launcher(colour):
-    def rocket(x, top):
-        nose = f"M{x - 23},{top + 62} Q{x - 23},{top + 24} {x},{top} Q{x + 23},{top + 24} {x + 23},{top + 62}z"
-        return (tube(x, top + 58, 46, 90, ARMOUR) + path(nose, rounded(colour), stroke=INK, stroke_width=4)
-                + tube(x, top + 74, 46, 9, colour, 0))
-
-    return _turret(
-        colour, 44, *(tube(x, 30, 44, 40, GUNMETAL) for x in (-58, 0, 58)), rocket(-60, -268), rocket(60, -268),
-        rocket(0, -306), tube(-116, -70, 14, 60, SILVER), block(-104, -30, 44, 50, STEEL), lamp(-116, -84, 15, colour),
-        block(0, -160, 190, 208, ARMOUR, 22, 11), block(0, -172, 204, 40, GUNMETAL), neon("M-78,-152 H78", colour),
-        plate(symmetric("0,-120 70,-84 70,-56 0,-92"), colour, 4), _vents(-60, -26, 4, 30), _vents(60, -26, 4, 30))
-
-
-def mortar(colour):
-    return _turret(
-        colour, 26, ball(0, -6, 88, GUNMETAL), plates(points("70,-120 108,-100 108,10 70,34"), STEEL),
-        mirrored(neon("M94,-84 V0", colour)), aura(0, -230, 110, ORANGE, 0.9),
-        plate(symmetric("86,-184 72,-20"), STEEL, 4, rounded(STEEL)), tube(0, -112, 172, 30, colour),
-        path("".join(f"M{x},-86 l16,-22" for x in range(-72, 70, 32)), stroke=INK, stroke_width=9),
-        tube(0, -52, 162, 18, SILVER), *(neon(f"M{x},-154 v24", ORANGE, 7) for x in (-48, -16, 16, 48)),
-        tube(0, -204, 200, 40, colour, 10), ellipse(0, -204, 99, 26, sheen(SILVER), stroke=INK, stroke_width=4),
-        ellipse(0, -204, 78, 17, radial((0, WHITE), (0.5, ORANGE), (1, "#40100a"))),
-        neon("M-22,-212 v-26 M0,-208 v-26 M22,-212 v-26", ORANGE, 4), ball(0, -274, 38, STEEL),
-        neon("M-36,-272 Q0,-252 36,-272", colour, 6))
-
-
-def _windings(top, count, width, growth, colour):
+def _windings(sprite, top, count, width, growth, tone):
     """A stack of coil rings, each `growth` wider than the one above."""
-    return "".join(tube(0, top + 32 * i, width + growth * i, 22, colour, 11) for i in range(count))
+    for index in range(count):
+        tube(sprite, top + 32j * index, width + growth * index, 22, tone, 7)
 
 
-def fan_coil(colour):
-    bolts = "M40,128 L92,108 L100,132 L160,88 L168,110 L222,70 M28,104 L56,70 L78,82 L112,26 M160,88 L158,56 L182,36"
-    return _tower(
-        colour, mirrored(neon(bolts, colour, 7)), neon("M0,100 L-14,62 L12,52 L0,18", colour, 7),
-        plates(points("60,424 84,330 116,280 112,356 100,424"), ARMOUR), tube(0, 180, 44, 220, STEEL),
-        neon("M0,220 V380", colour, 9), _windings(236, 5, 78, 17, colour), plate(symmetric("58,390 80,424"), GUNMETAL),
-        tube(0, 190, 168, 32, SILVER, 16), ball(0, 142, 54, colour), aura(0, 142, 96, shade(colour, 0.5), 0.7))
+def _lightning(sprite, tone, *bolts):
+    for _ in each_side(sprite):
+        for bolt in bolts:
+            neon(sprite, points(bolt), tone, 6)
 
 
-def slowing_coil(colour):
-    prong = points("26,300 104,252 124,170 96,96 62,56 124,80 168,164 146,276 50,346")
-    return _tower(
-        colour, *(circle(0, 172, radius, stroke=colour, stroke_width=5, opacity=opacity)
-                  for radius, opacity in ((66, 0.9), (88, 0.55), (148, 0.3))),
-        mirrored(neon("M30,160 L62,142 L74,172 L122,168", colour, 6)), plates(prong, ARMOUR, 8),
-        mirrored(neon("M122,104 L146,166 L128,256", colour, 7)), tube(0, 290, 70, 140, GUNMETAL),
-        _windings(330, 3, 128, 0, colour), plate(symmetric("34,262 64,292 48,326"), STEEL, 7), lamp(0, 296, 11, colour),
-        plate([polar(48, 60 * i, 0, 172) for i in range(6)], colour, 20), sparkle(0, 172, 56, GOLD))
+def cannon(sprite, tone):
+    with _swung(sprite, tone, 42):
+        plates(sprite, "50,-70 104,-6 112,60 84,40 50,40", tone, 7)
+        tube(sprite, 50j, 70, 40, STEEL)
+        tube(sprite, -270j, 46, 190, STEEL)
+        neon(sprite, [-250j, -130j], CYAN, 9)
+        plates(sprite, "20,-224 44,-196 54,-100 20,-100", PEARL, 6, 0.68)
+        block(sprite, -290j, 76, 50, tone, 13, 7)
+        tube(sprite, -302j, 46, 14, PEARL)
+        _vents(sprite, -271j, 2, 36)
+        plate(sprite, symmetric("40,-136 72,-84 72,36 48,64"), PEARL, 11, 0.68)
+        plate(sprite, symmetric("24,-118 44,-78 44,40"), tone, 6, 0.42)
+        shard(sprite, -76j, 66, CYAN)
+        glow(sprite, -318j, 48, CYAN.base)
+        glint(sprite, -318j, 40)
 
 
-def acid_coil(colour):
-    hose = "M60,392 H112 Q136,392 136,366 V250 Q136,216 84,216"
-    bubbles = ((-28, 330, 13), (22, 296, 17), (-12, 268, 8), (34, 350, 8))
-    return _tower(
-        colour, mirrored(path(hose, stroke=INK, stroke_width=26), path(hose, stroke=STEEL, stroke_width=18)),
-        *(tube(x, 268, 46, 92, colour, 14) + tube(x, 258, 52, 20, SILVER) + tube(x, 348, 52, 20, SILVER)
-          for x in (-136, 136)),
-        tube(0, 210, 148, 190, "#17484a", 20), tube(0, 250, 140, 146, colour, 10), aura(0, 320, 90, WHITE, 0.45),
-        *(circle(x, y, r, WHITE, fill_opacity=0.35, stroke=WHITE, stroke_width=2.5) for x, y, r in bubbles),
-        block(0, 384, 180, 40, GUNMETAL), tube(0, 110, 28, 90, STEEL), _windings(128, 2, 64, 34, colour),
-        plates(points("60,196 88,140 84,84 112,140 92,210"), ARMOUR, 5), block(0, 190, 186, 42, ARMOUR, 14, 7),
-        neon("M-56,211 H56", colour), mirrored(neon("M12,76 L44,58 L54,86 L84,84 L120,50 L132,70 L168,44", colour, 6)),
-        shard(0, 70, 96, colour), aura(0, 66, 60, colour))
+def gatling(sprite, tone):
+    with _swung(sprite, tone, 50):
+        for angle in range(248, 160, -15):
+            with moved(sprite, 4 + 16j + polar(96, angle), angle):
+                turned(sprite, symmetric("0,-28 10,-10 10,24"), GOLD)
+        for muzzle in points("-40,-296 40,-296 -14,-306 14,-306"):
+            tube(sprite, muzzle, 27, 220, PEARL)
+        tube(sprite, -276j, 122, 28, tone)
+        tube(sprite, -204j, 122, 20, STEEL)
+        neon(sprite, points("-52,-194 52,-194"), tone, 5)
+        tube(sprite, -144j, 132, 56, STEEL, 8)
+        _vents(sprite, -130j, 2, 90)
+        block(sprite, -80 - 72j, 44, 92, STEEL)
+        plate(sprite, symmetric("60,-104 76,-84 76,40 50,70"), tone, 11)
+        block(sprite, -84j, 92, 40, STEEL, level=0.4)
+        neon(sprite, points("-26,-64 26,-64"), tone, 7)
+        glow(sprite, -310j, 44, tone.base)
+        glint(sprite, -14 - 318j, 34)
 
 
-def rail(colour):
-    return _turret(
-        colour, 42, *(tube(0, top, 100, 16, GUNMETAL) for top in (-250, -208, -166)), neon("M0,-100 V-372", colour, 13),
-        plates(points("15,-330 38,-290 42,-140 62,-110 62,-70 15,-70"), ARMOUR),
-        mirrored(neon("M29,-270 V-150", colour, 4)), plates(points("44,-40 82,10 82,96 44,56"), colour),
-        plate(symmetric("34,-116 56,-80 56,50 30,84"), STEEL, 9),
-        *(tube(0, top, 84, 13, colour, 6) for top in (-92, -74, -56)), sparkle(0, -340, 46, colour))
+def launcher(sprite, tone):
+    with _swung(sprite, tone, 44):
+        for tip in points("-62,-268 62,-268 0,-312"):
+            tube(sprite, tip.real + 30j, 44, 40, STEEL)
+            plate(sprite, placed(symmetric("20,74 38,104 38,150"), tip), tone, 3)
+            tube(sprite, tip + 48j, 44, 104, PEARL)
+            turned(sprite, placed(symmetric("0,0 11,14 19,32 22,50"), tip), tone)
+            tube(sprite, tip + 62j, 44, 8, STEEL, 1)
+        tube(sprite, -116 - 70j, 14, 60, PEARL)
+        block(sprite, -104 - 30j, 44, 50, STEEL)
+        lens(sprite, -116 - 84j, 15, tone)
+        block(sprite, -150j, 190, 198, PEARL, 22, 11, 0.62)
+        block(sprite, -164j, 212, 36, STEEL)
+        neon(sprite, points("-80,-146 80,-146"), tone, 5)
+        plate(sprite, symmetric("0,-118 70,-82 70,-54 0,-90"), tone, 4)
+        for x in (-60, 60):
+            _vents(sprite, x - 26j, 4, 30)
+
+
+def mortar(sprite, tone):
+    with _swung(sprite, tone, 26):
+        ball(sprite, -6j, 88, STEEL)
+        plates(sprite, "70,-120 108,-100 108,10 70,34", STEEL, 6, 0.62)
+        for _ in each_side(sprite):
+            neon(sprite, points("94,-84 94,0"), tone, 5)
+        turned(sprite, symmetric("86,-184 72,-20"), STEEL)
+        tube(sprite, -112j, 172, 30, tone)
+        for x in range(-72, 70, 32):
+            sprite.polygon(placed(points("-6,0 8,-28 22,-28 8,0"), x - 83j), INK)
+        tube(sprite, -52j, 162, 18, PEARL)
+        for x in (-48, -16, 16, 48):
+            neon(sprite, [x - 152j, x - 128j], ORANGE, 7)
+        tube(sprite, -204j, 200, 40, tone, 8)
+        sprite.polygon(oval(-204j, 99, 26), PEARL.base, stroke=INK, stroke_width=3)
+        fire = sprite.radial(-204j, 78, (0, WHITE), (0.5, ORANGE.base), (1, ORANGE.shadow))
+        sprite.polygon(oval(-204j, 78, 17), fire)
+        glow(sprite, -236j, 90, ORANGE.base, 0.9)
+        sprite.polygon(symmetric("34,-270 20,-214 12,-226 0,-200"), GOLD.bright, opacity=0.85)
+        ball(sprite, -274j, 38, STEEL)
+        neon(sprite, oval(-274j, 36, 11, 90, 270), ORANGE, 6)
+
+
+def fan_coil(sprite, tone):
+    _lightning(sprite, MAGENTA, "40,-128 92,-148 100,-124 160,-168 168,-146 222,-186",
+               "28,-152 56,-186 78,-174 112,-230", "160,-168 158,-200 182,-220")
+    neon(sprite, points("0,-156 -14,-194 12,-204 0,-236"), MAGENTA, 6)
+    plates(sprite, "60,168 84,74 126,10 122,100 100,168", PEARL, 6, 0.62)
+    tube(sprite, -76j, 44, 220, STEEL)
+    neon(sprite, [-36j, 124j], MAGENTA, 9)
+    _windings(sprite, -20j, 5, 78, 17, tone)
+    plate(sprite, symmetric("58,134 80,168"), STEEL)
+    plates(sprite, "50,-60 74,-104 72,-140 100,-102 84,-44", PEARL, 4, 0.62)
+    tube(sprite, -66j, 168, 32, PEARL, 10)
+    glow(sprite, -116j, 120, MAGENTA.base)
+    jewel(sprite, placed(ring(8, 56, start=22.5), -118j), tone)
+    lamp(sprite, -118j, 20, MAGENTA)
+
+
+def slowing_coil(sprite, tone):
+    for radius, opacity in ((66, 0.9), (88, 0.55), (148, 0.3)):
+        sprite.circle(-84j, radius, stroke=tone.base, stroke_width=5, opacity=opacity)
+    _lightning(sprite, tone, "30,-96 62,-114 74,-84 122,-88")
+    plates(sprite, "26,44 104,-4 124,-86 96,-160 62,-200 124,-176 168,-92 146,20 50,90", PEARL, 8, 0.55)
+    for _ in each_side(sprite):
+        sprite.line(points("122,-152 146,-90 128,0"), STEEL.dark, 14)
+        neon(sprite, points("122,-152 146,-90 128,0"), tone, 7)
+    tube(sprite, 34j, 70, 140, STEEL)
+    _windings(sprite, 74j, 3, 128, 0, tone)
+    plate(sprite, symmetric("34,6 64,36 48,70"), STEEL, 7, 0.6)
+    lens(sprite, 40j, 11, tone)
+    jewel(sprite, placed(ring(6, 48), -84j), tone)
+    glint(sprite, -84j, 52)
+
+
+def acid_coil(sprite, tone):
+    hose = points("60,136 116,136 136,116 136,-14 110,-40 84,-40")
+    for _ in each_side(sprite):
+        sprite.line(hose, INK, 25)
+        sprite.line(hose, STEEL.bright, 18)
+    for x in (-136, 136):
+        tube(sprite, x + 12j, 46, 92, tone)
+        tube(sprite, x + 2j, 52, 20, PEARL)
+        tube(sprite, x + 92j, 52, 20, PEARL)
+    tube(sprite, -46j, 148, 190, STEEL)
+    tube(sprite, -6j, 140, 146, tone)
+    glow(sprite, 64j, 90, WHITE, 0.5)
+    for bubble in ((-28 + 74j, 13), (22 + 40j, 17), (-12 + 12j, 8), (34 + 94j, 8)):
+        sprite.circle(*bubble, WHITE, fill_opacity=0.35, stroke=WHITE, stroke_width=2.5)
+    block(sprite, 128j, 180, 40, STEEL)
+    tube(sprite, -146j, 28, 90, STEEL)
+    _windings(sprite, -128j, 2, 64, 34, tone)
+    plates(sprite, "60,-60 88,-116 84,-172 112,-116 92,-46", PEARL, 5, 0.62)
+    block(sprite, -66j, 186, 42, STEEL, 14, 7, 0.62)
+    neon(sprite, points("-56,-45 56,-45"), tone, 6)
+    _lightning(sprite, tone, "12,-180 44,-198 54,-170 84,-172 120,-206 132,-186 168,-212")
+    glow(sprite, -186j, 66, tone.base)
+    shard(sprite, -186j, 96, tone)
+
+
+def rail(sprite, tone):
+    with _swung(sprite, tone, 42):
+        for top in (-250j, -208j, -166j):
+            tube(sprite, top, 104, 18, tone)
+        neon(sprite, [-100j, -366j], tone, 13)
+        plates(sprite, "15,-330 38,-290 42,-140 62,-110 62,-70 15,-70", PEARL, 6, 0.5)
+        for x in (-29, 29):
+            sprite.line([x - 270j, x - 150j], tone.dark, 5)
+        plates(sprite, "44,-40 82,10 82,80 44,56", tone)
+        plate(sprite, symmetric("34,-116 56,-80 56,50 30,84"), PEARL, 9, 0.55)
+        for top in (-92j, -74j, -56j):
+            tube(sprite, top, 84, 13, tone)
+        glint(sprite, -340j, 46)
 
 
 WEAPONS = {
-    "PRIMARY": (primary, BLUE),
-    "BULLET": (gatling, "#9a4df5"),
+    "PRIMARY": (cannon, BLUE),
+    "BULLET": (gatling, VIOLET),
     "ROCKET": (launcher, RED),
     "MORTIRA": (mortar, GOLD),
-    "TESLA": (fan_coil, "#c65cff"),
+    "TESLA": (fan_coil, VIOLET),
     "TESLA_O": (slowing_coil, ORANGE),
-    "TESLA_G": (acid_coil, "#6bea35"),
-    "RAIL": (rail, CYAN),
+    "TESLA_G": (acid_coil, ACID),
+    "RAIL": (rail, TURQUOISE),
 }
 
 
-def _greyed(picture):
-    cold_grey = "0.14 0.3 0.06 0 0.02  0.15 0.32 0.06 0 0.03  0.17 0.36 0.07 0 0.07  0 0 0 1 0"
-    return (tag("filter", tag("feColorMatrix", values=cold_grey), id="grey", color_interpolation_filters="sRGB")
-            + group(*picture, filter="url(#grey)"))
+def _portrait(sprite, draw, tone):
+    glow(sprite, 0, SIZE / 2, tone.base, 0.4)
+    with aura(sprite, tone.base, 6, 0.6):
+        draw(sprite, tone)
+        _base(sprite, tone)
+
+
+def _greyed(sprite, draw, tone):
+    with sprite.group(filter=sprite.filter(element("feColorMatrix", values=COLD_GREY))):
+        _portrait(sprite, draw, tone)
 
 
 def sprites():
-    for name, (draw, colour) in WEAPONS.items():
-        picture = draw(colour)
-        yield f"Image/Weapons/{name}", document(SIZE, SIZE, *picture)
-        yield f"Image/Weapons/{name}_disabled", document(SIZE, SIZE, _greyed(picture))
+    for name, weapon in WEAPONS.items():
+        yield f"Image/Weapons/{name}", drawn(SIZE, _portrait, *weapon)
+        yield f"Image/Weapons/{name}_disabled", drawn(SIZE, _greyed, *weapon)
