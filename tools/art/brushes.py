@@ -82,9 +82,9 @@ def jewel(sprite, outline, tone, peak=None):
     sprite.polygon(outline, stroke=tone.at(0.85), stroke_width=1.6)
 
 
-def spike_outline(root, tip, width):
+def spike_outline(root, tip, width, taper=0.4):
     side = unit(tip - root) * 0.5j * width
-    shoulder = between(root, tip, 0.6)
+    shoulder = between(root, tip, 1 - taper)
     return [root - side * 0.6, shoulder - side, tip, shoulder + side, root + side * 0.6]
 
 

@@ -2,7 +2,7 @@
 
 import random
 
-from brushes import glint, neon, plate
+from brushes import glint, neon, plate, spike_outline
 from shapes import between, both_sides, edges, outward, placed, points, symmetric
 from sprite import Sprite
 from tones import BLUE, CYAN, ICE, INK, STEEL, WHITE
@@ -12,7 +12,8 @@ def floor():
     """The deck's top edge runs through the pivot; above it there is only glow."""
     sprite = Sprite(1080, 404)
     sprite.cover(sprite.linear(-202j, 202j, (0.25, CYAN.base, 0), (0.43, CYAN.base, 0.07),
-                               (0.5, CYAN.base, 0.3), (0.5, BLUE.shadow), (0.8, STEEL.shadow), (1, INK)))
+                               (0.5, CYAN.base, 0.3), (0.5, BLUE.shadow),
+                               (0.8, STEEL.shadow), (1, INK)))
     grid = sprite.linear(0, 202j, (0, CYAN.base, 0.6), (1, BLUE.base, 0.14))
     for column in range(-9, 10):
         sprite.line([column * 64, column * 150 + 202j], grid, 2)
@@ -26,33 +27,31 @@ def floor():
     return sprite
 
 
-def fern(sprite, chance, root, reach, depth):
-    """A feather of rime: a stem with smaller feathers on both sides."""
-    sprite.line([root, root + reach], WHITE, 0.5 + 0.45 * depth, opacity=0.25 + 0.12 * depth)
-    for share in (0.2, 0.4, 0.6, 0.8) if depth else ():
-        length = (1.05 - share) * chance.uniform(0.35, 0.5)
-        for turn in (-52, 52):
-            twig = placed([reach], angle=turn, scale=length)[0]
-            fern(sprite, chance, root + reach * share, twig, depth - 1)
+def ice_blade(sprite, root, reach):
+    """A clear blade of ice with one lit face."""
+    tip = root + reach
+    outline = spike_outline(root, tip, abs(reach) * 0.34, taper=0.55)
+    sprite.polygon(outline, sprite.linear(root, tip, (0, ICE.base, 0.3), (1, ICE.dark, 0.1)),
+                   stroke=ICE.bright, stroke_width=0.8, stroke_opacity=0.4)
+    sprite.polygon([root, *outline[:3]], WHITE, opacity=0.16)
 
 
 def frost():
     sprite, chance = Sprite(540, 960), random.Random(7)
-    sprite.cover(ICE.dark, opacity=0.07)
+    sprite.cover(BLUE.base, opacity=0.07)
     for a, b in edges(points("-270,-480 270,-480 270,480 -270,480")):
         inward = -outward(a, b)
-        sprite.cover(sprite.linear(a, a + inward * 120, (0, ICE.bright, 0.5), (0.3, ICE.dark, 0.2),
-                                   (1, ICE.dark, 0)))
-        count = round(abs(b - a) / 36)
+        sprite.cover(sprite.linear(a, a + inward * 110, (0, ICE.base, 0.42), (0.3, CYAN.base, 0.14),
+                                   (1, BLUE.base, 0)))
+        count = round(abs(b - a) / 13)
         for index in range(count):
             share = (index + chance.random()) / count
-            length = chance.uniform(30, 62) * (1 + 5 * (share - 0.5) ** 2)
-            root = between(a, b, share)
-            reach = placed([inward], angle=(share - 0.5) * 80 + chance.uniform(-18, 18), scale=length)[0]
-            sprite.polygon([root + inward * 16j, root + reach * 0.8, root - inward * 16j],
-                           ICE.bright, opacity=0.16)
-            fern(sprite, chance, root, reach, 2)
-            if index % 5 == 0:
+            length = chance.uniform(16, 48) * (1 + 36 * (share - 0.5) ** 4)
+            lean = (share - 0.5) * 80 + chance.uniform(-24, 24)
+            root = between(a, b, share) - inward * 8
+            reach = placed([inward], angle=lean, scale=length)[0]
+            ice_blade(sprite, root, reach)
+            if index % 12 == 0:
                 glint(sprite, root + reach, chance.uniform(4, 9))
     return sprite
 

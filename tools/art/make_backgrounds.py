@@ -1,4 +1,4 @@
-"""The levels' backdrops: dim, soft and low in contrast, so that nothing in them looks like a target."""
+"""The levels' backdrops: dim and low in contrast, so that nothing in them looks like a target."""
 
 import random
 from functools import partial
@@ -10,6 +10,7 @@ from tones import (ACID, BLUE, CYAN, GOLD, GREEN, ICE, INK, MAGENTA, ORANGE, RED
                    WHITE, mix)
 
 WIDTH, HEIGHT = 810, 1440
+NIGHT = "#060920"
 
 
 def anywhere(chance):
@@ -22,24 +23,22 @@ def flattened(path, at, squash, tilt):
 
 
 def nebula(sprite, chance, tone, second):
-    """Glows along a random diagonal, torn into clouds by noise."""
-    axis = polar(560, chance.choice((-1, 1)) * chance.uniform(12, 42))
-    for cloud, frequency, strength in ((tone, 0.0032, 0.62), (second, 0.005, 0.42)):
-        noise = element("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=5,
-                        seed=chance.randrange(1000))
-        density = element("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  2.3 0 0 0 -0.7",
-                          result="density")
-        tear = element("feComposite", in_="SourceGraphic", in2="density", operator="in")
-        with sprite.group(filter=sprite.filter(noise, density, tear)):
-            for share in (-1, -0.1, 0.9):
-                centre = axis * share + anywhere(chance) * 0.4
-                glow(sprite, centre, chance.uniform(430, 640), cloud.at(0.33), strength)
+    """Glows along a random diagonal, torn into clouds by noise. Noise is slow: one pass only."""
+    axis = polar(600, chance.choice((-1, 1)) * chance.uniform(12, 42))
+    noise = element("feTurbulence", type="fractalNoise", baseFrequency=0.0045, numOctaves=4,
+                    seed=chance.randrange(1000))
+    density = element("feColorMatrix", values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  2.1 0 0 0 -0.55")
+    tear = element("feComposite", in_="SourceGraphic", operator="in")
+    with sprite.group(filter=sprite.filter(noise, density, tear)):
+        for share, cloud in ((-0.9, second), (1, tone), (-0.3, tone), (0.35, second)):
+            centre = axis * share + anywhere(chance) * 0.45
+            glow(sprite, centre, chance.uniform(480, 640), cloud.at(0.33), 0.62)
 
 
 def stars(sprite, chance, tone):
-    for _ in range(380):
+    for _ in range(460):
         size = chance.random() ** 3
-        sprite.circle(anywhere(chance), 0.6 + size, mix(tone.bright, WHITE, chance.random()),
+        sprite.circle(anywhere(chance), 0.7 + size, mix(tone.bright, WHITE, chance.random()),
                       opacity=chance.uniform(0.12, 0.4) + 0.2 * size)
     with sprite.group(opacity=0.45):
         for _ in range(7):
@@ -49,10 +48,12 @@ def stars(sprite, chance, tone):
 def planet(sprite, chance, tone, at, radius, rings=None):
     """A banded world lit from the middle of the screen; `rings` is their tilt, if it has any."""
     light = unit(-at - 200j)
+    daylight = min(radius * 1.55, 380 + radius * 0.3)
 
     def draw_rings(start):
         for index in range(14 if rings is not None else 0):
-            path = flattened(arc(radius * (1.35 + 0.05 * index), start, start + 180), at, 0.24, rings)
+            path = flattened(arc(radius * (1.35 + 0.05 * index), start, start + 180), at, 0.24,
+                             rings)
             sprite.line(path, tone.at(0.55), radius * 0.022, stroke_linecap="butt",
                         opacity=(0.2, 0.1, 0.26, 0.16, 0.03)[index % 5])
 
@@ -66,10 +67,12 @@ def planet(sprite, chance, tone, at, radius, rings=None):
         for _ in range(46):
             shift = polar(radius * chance.uniform(-0.9, 1.3), tilt)
             band = flattened(arc(radius * 1.2, 90, 270), at + shift, 0.22, tilt)
-            sprite.line(band, tone.at(chance.uniform(0.02, 0.48)), radius * chance.uniform(0.01, 0.11),
+            sprite.line(band, tone.at(chance.uniform(0.02, 0.48)),
+                        radius * chance.uniform(0.01, 0.11),
                         opacity=0.24)
-    sprite.circle(at, radius + 0.5, sprite.radial(at + light * radius, radius * 1.55,
-                                                  (0, INK, 0.05), (0.55, INK, 0.62), (1, INK, 0.95)))
+    sprite.circle(at, radius + 0.5, sprite.radial(at + light * radius, daylight,
+                                                  (0, INK, 0.15), (0.55, INK, 0.62),
+                                                  (1, INK, 0.95)))
     rim = sprite.linear(at + light * radius, at, (0, tone.bright, 0.5), (1, tone.base, 0))
     sprite.circle(at, radius, stroke=rim, stroke_width=2)
     draw_rings(90)
@@ -77,9 +80,10 @@ def planet(sprite, chance, tone, at, radius, rings=None):
 
 def distant_crystal(sprite, tone, root, tip, width, haze):
     """The nearer it is, the less haze and the darker it stands against the sky."""
-    outline = spike_outline(root, tip, width)
-    ridge = between(root, tip, 0.64)
-    sprite.polygon(outline, sprite.linear(root, tip, (0, INK), (1, mix(INK, tone.dark, haze * 0.6))))
+    outline = spike_outline(root, tip, width, taper=0.17)
+    ridge = between(root, tip, 0.79)
+    sprite.polygon(outline,
+                   sprite.linear(root, tip, (0, INK), (1, mix(INK, tone.dark, haze * 0.6))))
     sprite.polygon([root, ridge, *outline[2::-1]],
                    sprite.linear(root, tip, (0, tone.base, 0), (1, tone.base, 0.2)))
     edge = sprite.linear(root, tip, (0.2, tone.base, 0), (1, tone.bright, 0.3))
@@ -103,9 +107,9 @@ def cluster(sprite, chance, tone, at, length):
     """A huge druse that reaches in from beyond the screen's edge."""
     glow(sprite, at, length * 1.3, tone.dark, 0.5)
     for turn in (-62, 60, -40, 38, -19, 21, 0):
-        reach = length * (1 - abs(turn) / 150) * chance.uniform(0.8, 1.1)
+        reach = length * (1 - abs(turn) / 150) * chance.uniform(0.6, 1.15)
         tip = placed([unit(-at) * reach], at, turn)[0]
-        distant_crystal(sprite, tone, at, tip, reach * 0.22, chance.uniform(0.4, 0.9))
+        distant_crystal(sprite, tone, at, tip, reach * 0.19, chance.uniform(0.4, 0.9))
 
 
 def galaxy(sprite, chance, tone, at, radius, tilt):
@@ -128,7 +132,8 @@ def eclipse(sprite, chance, tone, at, radius):
     rays = sprite.radial(at, reach, (0.35, tone.base, 0.05), (1, tone.base, 0))
     for _ in range(70):
         angle, spread = chance.uniform(0, 360), chance.uniform(2, 9)
-        corners = [polar(radius, angle - spread), polar(reach, angle), polar(radius, angle + spread)]
+        corners = [polar(radius, angle - spread), polar(reach, angle),
+                   polar(radius, angle + spread)]
         sprite.polygon(placed(corners, at), rays)
     sprite.circle(at, radius * 2, sprite.radial(at, radius * 2, (0.5, tone.bright, 0.42),
                                                 (0.55, tone.base, 0.2), (1, tone.dark, 0)))
@@ -169,34 +174,37 @@ SKIES = {
                           partial(cluster, at=470 + 640j, length=560)]),
     7: (MAGENTA, BLUE, [partial(planet, at=-300 + 120j, radius=260, rings=24)]),
     8: (GREEN, CYAN, [partial(spires, side=-1), spires]),
-    9: (ORANGE, RED, [partial(planet, at=400 - 480j, radius=380), partial(belt, at=120j, tilt=28)]),
+    9: (ORANGE, VIOLET, [partial(planet, at=400 - 480j, radius=380),
+                         partial(belt, at=120j, tilt=28)]),
     10: (CYAN, VIOLET, [partial(cluster, at=-470 - 480j, length=520),
                         partial(cluster, at=480 + 500j, length=620)]),
     11: (VIOLET, BLUE, [partial(eclipse, at=0 + 560j, radius=330)]),
-    12: (GOLD, MAGENTA, [partial(planet, at=-170 - 360j, radius=170, rings=-32)]),
+    12: (GOLD, BLUE, [partial(planet, at=-170 - 360j, radius=170, rings=-32)]),
     13: (BLUE, MAGENTA, [partial(galaxy, at=150 + 120j, radius=520, tilt=52),
                          partial(planet, at=-380 - 560j, radius=190)]),
-    14: (GREEN, VIOLET, [partial(aurora, at=-220j, tilt=12), partial(planet, at=1380j, radius=1000)]),
-    15: (RED, ORANGE, [partial(belt, at=-260j, tilt=-36),
+    14: (GREEN, VIOLET, [partial(aurora, at=-220j, tilt=12),
+                         partial(planet, at=1380j, radius=1000)]),
+    15: (RED, BLUE, [partial(belt, at=-260j, tilt=-36),
                        partial(cluster, at=-470 + 600j, length=680)]),
     16: (ICE, BLUE, [partial(planet, at=-60 - 860j, radius=560), spires]),
-    17: (ACID, TURQUOISE, [partial(planet, at=330 + 260j, radius=280, rings=-38),
+    17: (ACID, CYAN, [partial(planet, at=330 + 260j, radius=280, rings=-38),
                            partial(planet, at=-250 - 420j, radius=34)]),
-    18: (MAGENTA, ORANGE, [partial(galaxy, at=120 - 60j, radius=280, tilt=16),
+    18: (MAGENTA, VIOLET, [partial(galaxy, at=120 - 60j, radius=280, tilt=16),
                            partial(spires, side=-1)]),
-    19: (CYAN, RED, [partial(eclipse, at=200 - 280j, radius=210), partial(belt, at=200j, tilt=-18)]),
+    19: (CYAN, MAGENTA, [partial(eclipse, at=200 - 280j, radius=210),
+                         partial(belt, at=200j, tilt=-18)]),
 }
 
 
 def background(seed, tone, second, features):
     sprite, chance = Sprite(WIDTH, HEIGHT), random.Random(seed)
-    sprite.cover(sprite.linear(-720j, 720j, (0, mix(INK, second.shadow, 0.2)),
-                               (1, mix(INK, tone.shadow, 0.5))))
+    sprite.cover(sprite.linear(-720j, 720j, (0, mix(INK, second.shadow, 0.15)),
+                               (1, mix(NIGHT, tone.shadow, 0.25))))
     nebula(sprite, chance, tone, second)
     stars(sprite, chance, tone)
     for draw in features:
         draw(sprite, chance, tone)
-    sprite.cover(sprite.radial(0, 900, (0, INK, 0.1), (0.6, INK, 0.14), (1, INK, 0.5)))
+    sprite.cover(NIGHT, opacity=0.2)
     return sprite
 
 

@@ -86,9 +86,12 @@ def golem(sprite, tone):
     pair(jewel, sprite, "118,-96 160,-140 164,-228 214,-150 204,-80 150,-40", tone)
     spikes(sprite, tone, ("48,-140 68,-214", 36), ("0,-140 0,-226", 42), ("130,50 220,84", 44))
     magma = symmetric("0,-164 106,-142 160,-50 158,64 108,160 50,196")
-    sprite.polygon(magma, sprite.radial(0, 200, (0.5, tone.light), (0.75, tone.bright), (1, tone.base)))
-    for rock in ("5,-176 70,-170 112,-146 100,-132 5,-108", "118,-136 168,-66 162,-18 104,-30 88,-84",
-                 "106,-20 174,-8 168,68 130,100 92,62", "92,78 124,110 116,166 60,208 62,150"):
+    sprite.polygon(magma,
+                   sprite.radial(0, 200, (0.5, tone.light), (0.75, tone.bright), (1, tone.base)))
+    for rock in ("5,-176 70,-170 112,-146 100,-132 5,-108",
+                 "118,-136 168,-66 162,-18 104,-30 88,-84",
+                 "106,-20 174,-8 168,68 130,100 92,62",
+                 "92,78 124,110 116,166 60,208 62,150"):
         pair(plate, sprite, rock, BASALT, 9, 0.52)
     plate(sprite, symmetric("54,160 52,208 0,220"), BASALT, 9, 0.52)
     sprite.polygon(symmetric("84,70 56,152"), tone.shadow)
@@ -113,7 +116,8 @@ def hornet(sprite, tone):
         band = [complex(-reach, y - 14), complex(reach, y - 14), complex(reach - 12, y + 26),
                 (y + 44) * 1j, complex(12 - reach, y + 26)]
         plate(sprite, band, STEEL, 6, 0.5)
-        neon(sprite, [complex(reach - 20, y + 18), (y + 32) * 1j, complex(20 - reach, y + 18)], tone, 4)
+        neon(sprite, [complex(reach - 20, y + 18), (y + 32) * 1j, complex(20 - reach, y + 18)],
+             tone, 4)
     pair(jewel, sprite, "24,-158 40,-190 22,-234 62,-194 54,-144", tone)
     plate(sprite, symmetric("28,-174 66,-140 62,-84 0,-60"), STEEL, 8, 0.55)
     core(sprite, tone, ring(6, 94, start=30))
@@ -124,36 +128,40 @@ def citadel(sprite, tone):
     """Hides behind a bubble and four satellites: a fortress with four towers."""
     for angle in around(4):
         for turn in (-13, 13):
-            spike(sprite, polar(120, angle + turn), polar(188, angle + turn), 28, tone)
-        spike(sprite, polar(120, angle), polar(222, angle), 42, tone)
-    plate(sprite, ring(8, 160, start=22.5), GOLD, 7, 0.5)
+            spike(sprite, polar(120, angle + turn), polar(184, angle + turn), 26, PEARL)
+        spike(sprite, polar(120, angle), polar(208, angle), 38, tone)
+    plate(sprite, ring(8, 160, start=22.5), PEARL, 7, 0.5)
     plate(sprite, ring(8, 146, start=22.5), STEEL, 7, 0.4)
-    tower = symmetric("0,-226 18,-226 22,-250 46,-240 52,-180 34,-150 30,-100")[1:]
+    tower = symmetric("0,-196 54,-216 58,-166 34,-138 30,-100")
     for angle in around(4, 45):
-        plate(sprite, placed(tower, angle=angle), PEARL, 8, 0.48)
-        jewel(sprite, placed(symmetric("0,-216 24,-186 0,-140"), angle=angle), tone)
+        jewel(sprite, placed(symmetric("0,-284 36,-216 20,-170"), angle=angle), tone)
+        plate(sprite, placed(tower, angle=angle), GOLD, 7, 0.52)
+        plate(sprite, placed(ring(6, 24), polar(164, angle), angle), STEEL, 3, 0.2)
+        lamp(sprite, polar(164, angle), 12, RED)
         neon(sprite, arc(122, angle + 24, angle + 66), tone, 6)
     core(sprite, tone, ring(8, 92, start=22.5))
 
 
 def crusher(sprite, tone):
     """Comes down on the ship: a press with teeth."""
-    spikes(sprite, RED, ("176,90 184,212", 54), ("108,100 110,184", 48), ("38,100 38,206", 56))
+    spikes(sprite, tone, ("176,90 184,212", 54), ("108,100 110,184", 48), ("38,100 38,206", 56))
     pair(plate, sprite, "128,-160 164,-160 164,20 128,20", PEARL, 10, 0.5)
-    pair(plate, sprite, "116,-206 176,-206 190,-190 190,-104 176,-88 104,-88 104,-190", STEEL, 8, 0.55)
+    pair(plate, sprite, "116,-206 176,-206 190,-190 190,-104 176,-88 104,-88 104,-190", STEEL, 8,
+         0.55)
     for y in (-176, -150, -124):
-        pair(neon, sprite, f"126,{y} 168,{y}", RED, 6)
+        pair(neon, sprite, f"126,{y} 168,{y}", tone, 6)
     plate(sprite, symmetric("192,-20 224,14 224,104 204,128"), STEEL, 9, 0.5)
     band = box(-208, 54, 208, 108, 8)
-    plate(sprite, band, tone, 3, 0.5)
+    plate(sprite, band, GOLD, 3, 0.55)
     with sprite.group(clip_path=sprite.clip(band)):
         for x in range(30, 260, 48):
             for stripe in both_sides(placed(points("0,50 24,50 -16,112 -40,112"), x)):
                 sprite.polygon(stripe, STEEL.shadow)
-    pair(neon, sprite, "134,18 196,18", RED, 6)
+    pair(neon, sprite, "134,18 196,18", tone, 6)
+    spikes(sprite, tone, ("46,-140 62,-216", 34), ("0,-130 0,-232", 42))
     plate(sprite, symmetric("0,-150 66,-166 114,-110 120,60 76,118"), STEEL, 10, 0.52)
-    core(sprite, RED, box(-88, -68, 88, 76, 22))
-    eyes(sprite, "16,-112 76,-134 72,-104 24,-98", RED)
+    core(sprite, tone, box(-88, -68, 88, 76, 22))
+    eyes(sprite, "16,-112 76,-134 72,-104 24,-98", tone)
 
 
 def satellite(sprite, tone):
@@ -169,23 +177,21 @@ def satellite(sprite, tone):
 
 def boss(draw, tone):
     sprite = Sprite(512)
-    with aura(sprite, tone.base, 7, 0.9):
+    with aura(sprite, tone.base, 7, 1), aura(sprite, tone.bright, 2, 1):
         draw(sprite, tone)
     return sprite
 
 
 def stone():
-    """A spiked mine that nobody could take for a pickup."""
-    sprite = Sprite(256)
-    with aura(sprite, RED.base, 6, 1):
-        for angle in around(9):
-            spike(sprite, polar(60, angle), polar(116, angle), 34, RED)
-        outline = ring(3, 92, 86, 95, start=20)
-        plate(sprite, outline, BASALT, 18, 0.45)
-    for corner in outline:
-        neon(sprite, [corner * 0.78, corner * 0.98], ORANGE, 2.5)
-    sprite.polygon(placed(outline, scale=0.78), sprite.radial(0, 72, (0.4, INK), (1, RED.at(0.15))),
-                   stroke=ORANGE.base, stroke_width=3)
+    """A white-hot mine: small and deadly, so it must shout."""
+    sprite, outline = Sprite(256), ring(8, 92, start=22.5)
+    with aura(sprite, ORANGE.base, 6, 1):
+        for angle in around(8):
+            jewel(sprite, placed(symmetric("0,-118 26,-78 0,-60"), angle=angle), ORANGE)
+        plate(sprite, outline, RED, 12, 0.58)
+    face = placed(outline, scale=0.78)
+    sprite.polygon(face, sprite.radial(0, 72, (0.4, INK), (1, RED.dark)))
+    neon(sprite, face + face[:1], GOLD, 7)
     return sprite
 
 
@@ -215,11 +221,12 @@ def portal():
     sprite.circle(0, 316, sprite.radial(0, 316, (0.2, INK), (0.55, VIOLET.shadow, 0.95),
                                         (0.8, VIOLET.base, 0.6), (1, VIOLET.base, 0)))
     shares = [step / 30 for step in range(31)]
-    for index, angle in enumerate(around(12)):
-        tone = (MAGENTA, VIOLET, TURQUOISE)[index % 3]
-        path = [polar(between(40, 300, share), angle + 190 * share) for share in shares]
-        back = [point * (1 - 0.45 * share * (1 - share)) for point, share in zip(path, shares)]
-        fill = sprite.radial(0, 300, (0.15, tone.dark, 0), (0.6, tone.base, 0.8), (1, tone.light))
+    for index, angle in enumerate(around(21)):
+        tone, reach = ((MAGENTA, 300), (VIOLET, 250), (BLUE, 280))[index % 3]
+        path = [polar(between(30, reach, share), angle + 230 * share) for share in shares]
+        back = [point * (1 - 0.3 * share * (1 - share)) for point, share in zip(path, shares)]
+        fill = sprite.radial(0, 300, (0.1, tone.dark, 0), (0.55, tone.base, 0.5),
+                             (0.82, tone.bright, 0.9), (1, tone.base, 0.3))
         sprite.polygon(path + back[::-1], fill)
     with aura(sprite, MAGENTA.base, 9, 1):
         neon(sprite, arc(250, 0, 360), MAGENTA, 7)
@@ -227,7 +234,7 @@ def portal():
 
 
 BOSSES = ((saw, RED), (wraith, VIOLET), (crab, TURQUOISE), (golem, ORANGE), (hornet, ACID),
-          (citadel, BLUE), (crusher, GOLD))
+          (citadel, BLUE), (crusher, RED))
 
 for number, recipe in enumerate(BOSSES, start=1):
     boss(*recipe).save(f"Image/Bosses/boss_{number}")

@@ -2,10 +2,10 @@
 
 import random
 
-from brushes import LIGHT, aura, facet, glint, glow, jewel, lit, plate, spike
+from brushes import LIGHT, aura, facet, glint, glow, jewel, lamp, lit, neon, plate
 from shapes import arc, around, between, box, edges, outward, placed, polar, ring
 from sprite import Sprite
-from tones import BLUE, GOLD, GREEN, ICE, ORANGE, PEARL, RED, VIOLET, WHITE, YELLOW
+from tones import BLUE, CYAN, GOLD, GREEN, ICE, MAGENTA, PEARL, RED, VIOLET, WHITE, YELLOW
 
 SIZE = 384
 TABLE_SCALE = 0.64
@@ -69,7 +69,8 @@ def draw_gem(sprite, outline, tone, cut):
     with aura(sprite, tone.base, 9, 1):
         sprite.polygon(outline, tone.dark, stroke=tone.base, stroke_width=8)
     draw_table(sprite, cut(sprite, outline, tone), tone)
-    rim = sprite.linear(LIGHT * 160, LIGHT * -160, (0, WHITE), (0.5, tone.bright), (1, tone.at(0.8)))
+    rim = sprite.linear(LIGHT * 160, LIGHT * -160, (0, WHITE), (0.5, tone.bright),
+                        (1, tone.at(0.8)))
     sprite.polygon(outline, stroke=rim, stroke_width=4.5)
     glint(sprite, max(outline, key=lambda corner: lit(corner * (1 - 0.3j))) * 0.82, 30)
 
@@ -81,19 +82,19 @@ def gem(outline, tone, cut):
 
 
 def rich():
-    """An amber brilliant in a studded gold setting: the one that pays."""
+    """A rose brilliant in a studded gold setting: the one that pays."""
     sprite = Sprite(SIZE)
     with aura(sprite, GOLD.base, 9, 1):
-        for at in ring(12, 141):
-            sprite.circle(at, 26, GOLD.at(0.6 + 0.25 * lit(at)), stroke=GOLD.light, stroke_width=3)
-        plate(sprite, ring(36, 150), GOLD, 9, 0.6)
-    sprite.circle(0, 132, GOLD.shadow)
-    with sprite.group(transform="scale(0.84)"):
-        outline = ring(12, 152, start=15)
-        draw_table(sprite, placed(brilliant_cut(sprite, outline, ORANGE), scale=1.14), GOLD)
-    for at in ring(12, 143):
-        jewel(sprite, placed(ring(6, 14), at), PEARL)
-    for angle, reach, radius in ((-42, 128, 42), (62, 150, 26), (160, 126, 22)):
+        for at in ring(10, 140):
+            jewel(sprite, placed(ring(8, 30), at), GOLD)
+        plate(sprite, ring(30, 150), GOLD, 10, 0.66)
+    sprite.circle(0, 120, GOLD.shadow, stroke=GOLD.light, stroke_width=3)
+    with sprite.group(transform="scale(0.76)"):
+        table = brilliant_cut(sprite, ring(10, 156, start=18), MAGENTA)
+        draw_table(sprite, placed(table, scale=1.2), MAGENTA)
+    for at in ring(10, 140):
+        lamp(sprite, at, 12, GOLD)
+    for angle, reach, radius in ((-40, 122, 44), (72, 144, 30), (170, 122, 24)):
         glint(sprite, polar(reach, angle), radius)
     return sprite
 
@@ -102,7 +103,7 @@ def ice():
     sprite, chance = Sprite(SIZE), random.Random(4)
     outline = [polar(chance.uniform(166, 180), angle + chance.uniform(-8, 8))
                for angle in around(11)]
-    sprite.polygon(outline, sprite.radial(0, 180, (0.4, ICE.base, 0.16), (1, ICE.bright, 0.7)))
+    sprite.polygon(outline, sprite.radial(0, 180, (0.3, ICE.base, 0.2), (1, ICE.base, 0.75)))
     inner = [corner * chance.uniform(0.66, 0.8) for corner in outline]
     for (a, b), (c, d) in zip(edges(outline), edges(inner)):
         for corners in ([a, b, c], [b, d, c]):
@@ -110,8 +111,6 @@ def ice():
                            fill_opacity=chance.uniform(0.2, 0.65), stroke_opacity=0.7)
     with aura(sprite, ICE.base, 4):
         sprite.polygon(outline, stroke=WHITE, stroke_width=4)
-    for x, length in ((-92, 172), (-52, 186), (44, 180), (86, 176)):
-        spike(sprite, complex(x, length - 52), complex(x, length), 20, ICE)
     glint(sprite, polar(148, -40), 36)
     return sprite
 
@@ -122,8 +121,10 @@ def shield():
     with aura(sprite, ICE.base, 5):
         sprite.circle(0, 172, stroke=ICE.bright, stroke_width=3)
         for angle in around(6):
-            plate(sprite, arc(180, angle - 23, angle + 23)[::5] + arc(158, angle + 19, angle - 19)[::13],
-                  PEARL, 4, 0.62)
+            outer = [polar(180, angle + turn) for turn in (-24, -8, 8, 24)]
+            inner = [polar(156, angle + turn) for turn in (20, 7, -7, -20)]
+            plate(sprite, outer + inner, PEARL, 4, 0.62)
+            neon(sprite, arc(167, angle - 12, angle + 12), CYAN, 4)
     return sprite
 
 

@@ -95,13 +95,13 @@ def shield():
 
 
 def magnet_field():
-    sprite = Sprite(512)
+    sprite, arrow = Sprite(512), points("-12,-8 0,8 12,-8")
     glow(sprite, 0, 250, GOLD.base, 0.2)
     for index, radius in enumerate((130, 182, 234)):
-        with sprite.group(opacity=0.9 - 0.22 * index):
+        with sprite.group(opacity=1 - 0.2 * index):
             for angle in around(6, 30 * index):
-                neon(sprite, arc(radius, angle + 9, angle + 51), GOLD, 6 - index)
-                neon(sprite, placed(points("-11,-7 0,7 11,-7"), polar(radius, angle), angle), GOLD, 4)
+                neon(sprite, arc(radius, angle + 9, angle + 51), GOLD, 9 - index)
+                neon(sprite, placed(arrow, polar(radius, angle), angle), GOLD, 6)
     return sprite
 
 

@@ -24,7 +24,7 @@ class Tone:
 RED = Tone("#38031a #950a33 #f5254d #ff7a80 #ffe6de")
 ORANGE = Tone("#3d1003 #a3360a #ff7a1a #ffb55c #fff1d6")
 GOLD = Tone("#3f1d02 #9a5505 #f0a616 #ffd95e #fffbe0")
-YELLOW = Tone("#453300 #a08000 #f2d50f #fff56b #ffffea")
+YELLOW = Tone("#5c2c00 #bd7f00 #ffd60a #fff56b #ffffea")
 ACID = Tone("#142d02 #417f06 #8fe312 #ccff5e #f8ffdf")
 GREEN = Tone("#022b1d #067040 #14cc6a #74f7a0 #e8ffec")
 TURQUOISE = Tone("#022a2e #047571 #10d8c0 #78fbe2 #e9fffa")
