@@ -15,9 +15,7 @@ namespace {
 
 const std::filesystem::path kSounds = std::filesystem::path(SHARDVANE_SOURCE_DIR) / "assets" / "Sounds";
 
-std::string Effect(const std::string& track) {
-    return R"({"seconds": 0.2, "peak": 0.5, "tracks": [)" + track + "]}";
-}
+std::string Effect(const std::string& track) { return R"({"seconds": 0.2, "peak": 0.5, "tracks": [)" + track + "]}"; }
 
 /// Bars of one second each.
 std::string Music(const std::string& harmony, const std::string& track) {
@@ -81,7 +79,7 @@ TEST(Synth, AHighSawIsInTuneAndDoesNotAlias) {
     const Signal note = PlayNote({.wave = Wave::Saw, .sustain = 1}, ParsePitch("A6"), 0.5);
 
     EXPECT_NEAR(Strength(note, 1760), 2 / std::numbers::pi, 0.02);
-    EXPECT_LT(Strength(note, kSampleRate - 23 * 1760), 0.001);  // where the 23rd harmonic would fold back
+    EXPECT_LT(Strength(note, kSampleRate - 23 * 1760), 0.001); // where the 23rd harmonic would fold back
 }
 
 TEST(Synth, ALoopPlayedTwiceIsTheSameAsTheMusicWrittenOutTwice) {
@@ -129,11 +127,10 @@ TEST(Synth, ABusyBattleCannotClip) {
 
 TEST(Synth, AWavFileInterleavesItsChannelsAndClampsThem) {
     using namespace std::string_literals;
-    EXPECT_EQ(EncodeWav({{0, 2}, {-1, 0.25}}),
-              "RIFF\x2c\0\0\0WAVE"
-              "fmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0"
-              "data\x08\0\0\0\0\0\x01\x80\xff\x7f\0\x20"s);
+    EXPECT_EQ(EncodeWav({{0, 2}, {-1, 0.25}}), "RIFF\x2c\0\0\0WAVE"
+                                               "fmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0"
+                                               "data\x08\0\0\0\0\0\x01\x80\xff\x7f\0\x20"s);
 }
 
-}  // namespace
-}  // namespace Synth
+} // namespace
+} // namespace Synth

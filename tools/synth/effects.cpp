@@ -10,11 +10,9 @@ constexpr double kWallSeconds[] = {0.0131, 0.0193, 0.0257, 0.0317, 0.0373, 0.043
 constexpr double kWallDullness = 0.3;
 constexpr double kHighestTuning = 0.45 * kSampleRate;
 
-}  // namespace
+} // namespace
 
-void Filter::Tune(double hertz) {
-    _gain = std::tan(std::numbers::pi * std::min(hertz, kHighestTuning) / kSampleRate);
-}
+void Filter::Tune(double hertz) { _gain = std::tan(std::numbers::pi * std::min(hertz, kHighestTuning) / kSampleRate); }
 
 Filter::Bands Filter::Process(double input) {
     const double high = (input - (_damping + _gain) * _band - _low) / (1 + _gain * (_damping + _gain));
@@ -60,4 +58,4 @@ double Reverb::Process(double input) {
     return sum;
 }
 
-}  // namespace Synth
+} // namespace Synth

@@ -60,4 +60,4 @@ private:
     std::vector<Echo> _walls;
 };
 
-}  // namespace Synth
+} // namespace Synth

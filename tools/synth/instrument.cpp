@@ -27,7 +27,7 @@ constexpr std::pair<std::string_view, Instrument> kInstruments[] = {
 };
 // clang-format on
 
-}  // namespace
+} // namespace
 
 std::optional<Instrument> FindInstrument(std::string_view name) {
     for (const auto& [known, instrument] : kInstruments) {
@@ -36,4 +36,4 @@ std::optional<Instrument> FindInstrument(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace Synth
+} // namespace Synth

@@ -13,9 +13,9 @@ namespace {
 constexpr double kEchoFeedback = 0.4;
 constexpr double kEchoDullness = 0.5;
 constexpr double kRightHallSize = 1.083;
-constexpr double kRightEchoRatio = 4.0 / 3;  // a dotted eighth on the left against a quarter on the right
-constexpr double kLongestTail = 10;          // seconds
-constexpr double kLongestPickup = 0.03;      // seconds
+constexpr double kRightEchoRatio = 4.0 / 3; // a dotted eighth on the left against a quarter on the right
+constexpr double kLongestTail = 10;         // seconds
+constexpr double kLongestPickup = 0.03;     // seconds
 constexpr double kFadeShare = 0.2;
 
 /// What one speaker plays directly, and what it sends to the hall and the echo.
@@ -25,7 +25,7 @@ struct Channel {
 
 Signal PlayTrack(const Track& track, const Recipe& recipe) {
     Signal signal(Samples(recipe.seconds));
-    std::map<std::pair<int, std::size_t>, Signal> played;  // music repeats itself: each note is synthesised once
+    std::map<std::pair<int, std::size_t>, Signal> played; // music repeats itself: each note is synthesised once
     for (const Note& note : track.notes) {
         Signal& voice = played[{note.pitch, track.instrument.sustain > 0 ? Samples(note.seconds) : 0}];
         if (voice.empty()) voice = PlayNote(track.instrument, note.pitch, note.seconds);
@@ -87,7 +87,7 @@ void Normalise(Sound& sound, double peak) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Sound Render(const Recipe& recipe) {
     const Signal silence(Samples(recipe.seconds));
@@ -121,4 +121,4 @@ double Peak(const Sound& sound) {
     return peak;
 }
 
-}  // namespace Synth
+} // namespace Synth

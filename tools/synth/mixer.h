@@ -12,4 +12,4 @@ Sound Render(const Recipe& recipe);
 /// The size of the loudest sample.
 double Peak(const Sound& sound);
 
-}  // namespace Synth
+} // namespace Synth

@@ -25,20 +25,13 @@ struct Knob {
 };
 
 constexpr Knob kKnobs[] = {
-    {"detune", &Instrument::detune, 0, 100},
-    {"attack", &Instrument::attack, 0.0005, 10},
-    {"decay", &Instrument::decay, 0.005, 10},
-    {"sustain", &Instrument::sustain, 0, 1},
-    {"release", &Instrument::release, 0.005, 10},
-    {"bend", &Instrument::bend, -60, 60},
-    {"bendTime", &Instrument::bendTime, 0.005, 20},
-    {"slide", &Instrument::slide, -200, 200},
-    {"vibrato", &Instrument::vibrato, 0, 24},
-    {"vibratoRate", &Instrument::vibratoRate, 0, 200},
-    {"lowpass", &Instrument::lowpass, 20, 20000},
-    {"sweep", &Instrument::sweep, -8, 8},
-    {"sweepTime", &Instrument::sweepTime, 0.005, 20},
-    {"highpass", &Instrument::highpass, 20, 20000},
+    {"detune", &Instrument::detune, 0, 100},          {"attack", &Instrument::attack, 0.0005, 10},
+    {"decay", &Instrument::decay, 0.005, 10},         {"sustain", &Instrument::sustain, 0, 1},
+    {"release", &Instrument::release, 0.005, 10},     {"bend", &Instrument::bend, -60, 60},
+    {"bendTime", &Instrument::bendTime, 0.005, 20},   {"slide", &Instrument::slide, -200, 200},
+    {"vibrato", &Instrument::vibrato, 0, 24},         {"vibratoRate", &Instrument::vibratoRate, 0, 200},
+    {"lowpass", &Instrument::lowpass, 20, 20000},     {"sweep", &Instrument::sweep, -8, 8},
+    {"sweepTime", &Instrument::sweepTime, 0.005, 20}, {"highpass", &Instrument::highpass, 20, 20000},
 };
 
 /// A JSON object whose members are taken out as they are read, so that a misspelt one is left over at the end.
@@ -167,7 +160,7 @@ Json ParseJson(std::string_view text) {
     }
 }
 
-}  // namespace
+} // namespace
 
 Recipe ParseRecipe(std::string_view text) {
     Fields fields(ParseJson(text));
@@ -204,4 +197,4 @@ Recipe LoadRecipe(const std::filesystem::path& file) {
     return ParseRecipe(std::string(std::istreambuf_iterator<char>(stream), {}));
 }
 
-}  // namespace Synth
+} // namespace Synth

@@ -14,16 +14,16 @@ struct Track {
     Instrument instrument;
     std::vector<Note> notes;
     double gain = 1;
-    double pan = 0;     ///< From -1 (left) to 1 (right).
-    double reverb = 0;  ///< How much of it goes to the hall.
-    double echo = 0;    ///< How much of it goes to the echo.
+    double pan = 0;    ///< From -1 (left) to 1 (right).
+    double reverb = 0; ///< How much of it goes to the hall.
+    double echo = 0;   ///< How much of it goes to the echo.
 };
 
 /// Everything needed to render one sound. The README beside this file describes the text form.
 struct Recipe {
-    bool isMusic = false;  ///< Music is a stereo loop; an effect is mono and plays once.
+    bool isMusic = false; ///< Music is a stereo loop; an effect is mono and plays once.
     double seconds = 0;
-    double peak = 0;  ///< The loudest sample of the result: the sound's place in the game's mix.
+    double peak = 0; ///< The loudest sample of the result: the sound's place in the game's mix.
     double reverbTime = 1;
     double echoTime = 0.12;
     std::vector<Track> tracks;
@@ -33,4 +33,4 @@ struct Recipe {
 Recipe ParseRecipe(std::string_view text);
 Recipe LoadRecipe(const std::filesystem::path& file);
 
-}  // namespace Synth
+} // namespace Synth

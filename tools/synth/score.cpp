@@ -12,13 +12,11 @@ namespace Synth {
 namespace {
 
 constexpr int kOctave = 12;
-constexpr int kHitPitch = 33;  // A1: the kick drum sits on the key note
+constexpr int kHitPitch = 33; // A1: the kick drum sits on the key note
 constexpr double kSoftHit = 0.45;
-constexpr std::size_t kFinestGrid = 96;  // a bar whose steps do not divide this has been miscounted
+constexpr std::size_t kFinestGrid = 96; // a bar whose steps do not divide this has been miscounted
 
-bool IsDigit(char letter) {
-    return letter >= '0' && letter <= '9';
-}
+bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
 
 int PitchOf(std::string_view tone, const Chord& chord) {
     if (tone == "x" || tone == "o") return kHitPitch;
@@ -30,7 +28,7 @@ int PitchOf(std::string_view tone, const Chord& chord) {
     return chord[index];
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> Words(std::string_view text) {
     std::istringstream stream{std::string(text)};
@@ -83,4 +81,4 @@ std::vector<Note> Scatter(const std::vector<Note>& choices, int count, double se
     return notes;
 }
 
-}  // namespace Synth
+} // namespace Synth

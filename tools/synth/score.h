@@ -14,7 +14,7 @@ public:
 };
 
 struct Note {
-    double start = 0;  ///< Seconds.
+    double start = 0; ///< Seconds.
     double seconds = 0;
     int pitch = 0;
     double level = 1;
@@ -46,10 +46,10 @@ public:
 private:
     double _now;
     std::vector<Note> _notes;
-    std::size_t _firstHeld = 0;  // the notes from here on are those that "-" lengthens
+    std::size_t _firstHeld = 0; // the notes from here on are those that "-" lengthens
 };
 
 /// Showers `count` notes picked from `choices` over `seconds`, thinning and fading: shards, coins, clapping hands.
 std::vector<Note> Scatter(const std::vector<Note>& choices, int count, double seconds);
 
-}  // namespace Synth
+} // namespace Synth

@@ -18,24 +18,16 @@ using Signal = std::vector<double>;
 /// One channel for an effect, left and right for music.
 using Sound = std::vector<Signal>;
 
-inline std::size_t Samples(double seconds) {
-    return static_cast<std::size_t>(std::llround(seconds * kSampleRate));
-}
+inline std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::llround(seconds * kSampleRate)); }
 
 /// Pitches count semitones; 69 is A4.
-inline double Hertz(double pitch) {
-    return 440 * std::exp2((pitch - 69) / 12);
-}
+inline double Hertz(double pitch) { return 440 * std::exp2((pitch - 69) / 12); }
 
 /// What is left after `elapsed` of something that takes `seconds` to die away by 60 dB.
-inline double Remaining(double elapsed, double seconds) {
-    return std::pow(0.001, elapsed / seconds);
-}
+inline double Remaining(double elapsed, double seconds) { return std::pow(0.001, elapsed / seconds); }
 
 /// An S-curve from 0 to 1 that stays at 1 afterwards.
-inline double Ease(double progress) {
-    return progress >= 1 ? 1 : progress * progress * (3 - 2 * progress);
-}
+inline double Ease(double progress) { return progress >= 1 ? 1 : progress * progress * (3 - 2 * progress); }
 
 /// The same draws with every standard library, which the standard distributions do not promise.
 class Dice {
@@ -49,4 +41,4 @@ private:
     std::mt19937 _engine;
 };
 
-}  // namespace Synth
+} // namespace Synth

@@ -22,9 +22,7 @@ constexpr Partial kSine[] = {{1, 1, 0}};
 constexpr Partial kBell[] = {{1, 0.7, 0}, {2.003, 0.28, 0.5}, {3.01, 0.1, 1.5}, {4.07, 0.12, 3}, {6.8, 0.05, 7}};
 constexpr Partial kGlass[] = {{1, 0.6, 0}, {2.32, 0.35, 0.5}, {4.25, 0.2, 1.5}, {6.63, 0.1, 3}};
 
-double Fraction(double cycles) {
-    return cycles - std::floor(cycles);
-}
+double Fraction(double cycles) { return cycles - std::floor(cycles); }
 
 /// A ramp whose jump is rounded over two samples, which keeps aliasing out of earshot.
 double Saw(double cycles, double step) {
@@ -37,11 +35,8 @@ double Saw(double cycles, double step) {
 class Oscillator {
 public:
     Oscillator(const Instrument& instrument, int pitch, double cents, double level)
-        : _wave(instrument.wave),
-          _decay(instrument.decay),
-          _ratio(std::exp2(cents / 1200)),
-          _level(level),
-          _cycles(cents * pitch / 100),  // so that the notes of a chord do not all beat together
+        : _wave(instrument.wave), _decay(instrument.decay), _ratio(std::exp2(cents / 1200)), _level(level),
+          _cycles(cents * pitch / 100), // so that the notes of a chord do not all beat together
           _dice(static_cast<std::uint32_t>(pitch)) {}
 
     double Next(double hertz, double time) {
@@ -53,16 +48,16 @@ public:
 private:
     double Shape(double step, double time) {
         switch (_wave) {
-            case Wave::Sine: return Ring(kSine, step, time);
-            case Wave::Bell: return Ring(kBell, step, time);
-            case Wave::Glass: return Ring(kGlass, step, time);
-            case Wave::Saw: return Saw(_cycles, step);
-            case Wave::Square: return (Saw(_cycles, step) - Saw(_cycles + 0.5, step)) * 0.7;
-            case Wave::Noise: return Noise();
-            case Wave::Wind:
-                // A lower band is a narrower one; the division keeps it as loud.
-                _band.Tune(step * kSampleRate);
-                return _band.Process(Noise()).band / std::sqrt(8 * step);
+        case Wave::Sine: return Ring(kSine, step, time);
+        case Wave::Bell: return Ring(kBell, step, time);
+        case Wave::Glass: return Ring(kGlass, step, time);
+        case Wave::Saw: return Saw(_cycles, step);
+        case Wave::Square: return (Saw(_cycles, step) - Saw(_cycles + 0.5, step)) * 0.7;
+        case Wave::Noise: return Noise();
+        case Wave::Wind:
+            // A lower band is a narrower one; the division keeps it as loud.
+            _band.Tune(step * kSampleRate);
+            return _band.Process(Noise()).band / std::sqrt(8 * step);
         }
         return 0;
     }
@@ -99,7 +94,7 @@ double Envelope(const Instrument& instrument, double time, double length) {
            Ease((length - time) / release);
 }
 
-}  // namespace
+} // namespace
 
 Signal PlayNote(const Instrument& instrument, int pitch, double seconds) {
     std::vector<Oscillator> oscillators{{instrument, pitch, 0, 1}};
@@ -125,4 +120,4 @@ Signal PlayNote(const Instrument& instrument, int pitch, double seconds) {
     return note;
 }
 
-}  // namespace Synth
+} // namespace Synth

@@ -8,4 +8,4 @@ namespace Synth {
 /// One note held for `seconds`, from silence to silence. A struck instrument rings for its decay instead.
 Signal PlayNote(const Instrument& instrument, int pitch, double seconds);
 
-}  // namespace Synth
+} // namespace Synth

@@ -15,7 +15,7 @@ void AppendLittleEndian(std::string& bytes, std::size_t value, std::size_t width
     for (std::size_t i = 0; i < width; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-}  // namespace
+} // namespace
 
 std::string EncodeWav(const Sound& sound) {
     const std::size_t frames = sound.front().size();
@@ -42,4 +42,4 @@ std::string EncodeWav(const Sound& sound) {
     return bytes;
 }
 
-}  // namespace Synth
+} // namespace Synth

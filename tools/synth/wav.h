@@ -9,4 +9,4 @@ namespace Synth {
 /// The bytes of a 16-bit WAV file.
 std::string EncodeWav(const Sound& sound);
 
-}  // namespace Synth
+} // namespace Synth

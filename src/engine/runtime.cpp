@@ -1,0 +1,53 @@
+#include "engine/runtime.h"
+
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/stage.h"
+#include "engine/core/world.h"
+#include "engine/services/service.h"
+
+namespace Engine {
+
+Runtime::Runtime(const Settings& settings) {
+    Resources::SetFolder(settings.assets);
+    Random::Seed(settings.seed);
+    Cosmetic::Seed(settings.seed);
+}
+
+Runtime::~Runtime() {
+    Guarded([] { Application::Suspending().Emit(); });
+    World::Get().DestroyAll();
+    Detail::DropRunState();
+}
+
+void Runtime::RunFrame([[maybe_unused]] bool draw) {
+    AnyService::PollAll();
+
+    const bool running = !Application::IsHeld();
+    if (running) Advance();
+    World::Get().StartNewComponents();
+
+    if (running) Scheduler::Get().Resume(Wait::For::EndOfFrame);
+    World::Get().RemoveDestroyed();
+}
+
+void Runtime::Advance() {
+    Time::BeginFrame();
+    Stage::ChangeSceneIfDue();
+
+    while (Time::NextStep()) RunPhysicsStep();
+
+    World::Get().RunFrameCallbacks();
+
+    Scheduler::Get().Resume(Wait::For::Frame);
+    Scheduler::Get().InvokeDue();
+}
+
+void Runtime::RunPhysicsStep() {
+    World::Get().RunStepCallbacks();
+    Scheduler::Get().Resume(Wait::For::Step);
+}
+
+} // namespace Engine
