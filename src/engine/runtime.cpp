@@ -6,6 +6,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/services/service.h"
 
 namespace Engine {
@@ -24,6 +25,7 @@ Runtime::~Runtime() {
 
 void Runtime::RunFrame([[maybe_unused]] bool draw) {
     AnyService::PollAll();
+    Input::BeginFrame();
 
     const bool running = !Application::IsHeld();
     if (running) Advance();
@@ -46,6 +48,7 @@ void Runtime::Advance() {
 }
 
 void Runtime::RunPhysicsStep() {
+    Input::BeginStep();
     World::Get().RunStepCallbacks();
     Scheduler::Get().Resume(Wait::For::Step);
 }
