@@ -1,0 +1,165 @@
+#include "platform/preferences/file_preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+namespace {
+
+using Json = nlohmann::json;
+
+// The file is this line, the checksum of the rest, and a CBOR pair: the plain entries and the sealed ones.
+constexpr std::string_view kSignature = "Shardvane preferences 1\n";
+
+std::string Pack(const Json& json) {
+    std::string bytes;
+    Json::to_cbor(json, bytes);
+    return bytes;
+}
+
+Json Blob(std::string_view bytes) { return Json::binary({bytes.begin(), bytes.end()}); }
+std::string BytesOf(const Json& blob) { return {blob.get_binary().begin(), blob.get_binary().end()}; }
+
+std::string Frame(std::string_view payload) { return fmt::format("{}{}{}", kSignature, Checksum(payload), payload); }
+
+std::optional<std::string_view> Unframe(std::string_view file) {
+    const std::string_view payload = file.substr(std::min(file.size(), Frame("").size()));
+    return Frame(payload) == file ? std::optional(payload) : std::nullopt;
+}
+
+} // namespace
+
+FilePreferences::FilePreferences(const std::filesystem::path& dataFolder) : _file(dataFolder / kFileName) { Load(); }
+
+int FilePreferences::GetInt(std::string_view key, int fallback) const {
+    return _plain.Get<int>(key).value_or(fallback);
+}
+
+float FilePreferences::GetFloat(std::string_view key, float fallback) const {
+    return _plain.Get<float>(key).value_or(fallback);
+}
+
+std::string FilePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    return _plain.Get<std::string>(key).value_or(std::string(fallback));
+}
+
+void FilePreferences::SetInt(std::string_view key, int value) { _plain.Change(key, value); }
+void FilePreferences::SetFloat(std::string_view key, float value) { _plain.Change(key, value); }
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+    _plain.Change(key, std::string(value));
+}
+
+bool FilePreferences::HasKey(std::string_view key) const { return _plain.Find(key) != nullptr; }
+void FilePreferences::DeleteKey(std::string_view key) { _plain.Change(key, std::nullopt); }
+
+void FilePreferences::OpenEncrypted(std::string_view password, std::string_view salt) {
+    _cipher.emplace(password, salt);
+    while (!_sealed.empty()) {
+        if (const auto opened = _cipher->Open(_sealed)) {
+            _encrypted.saved = Decode(*opened);
+            return;
+        }
+        _file.Reject("the password does not open it");
+        Load();
+    }
+}
+
+std::optional<std::string> FilePreferences::GetEncrypted(std::string_view key) const {
+    RequireOpen();
+    return _encrypted.Get<std::string>(key);
+}
+
+void FilePreferences::SetEncrypted(std::string_view key, std::string_view value) {
+    RequireOpen();
+    _encrypted.Change(key, std::string(value));
+}
+
+void FilePreferences::Save() {
+    if (_plain.changes.empty() && _encrypted.changes.empty()) return;
+
+    Entries plain = _plain.Merged();
+    Entries encrypted = _encrypted.Merged();
+    std::string sealed = _encrypted.changes.empty() ? _sealed : _cipher->Seal(Encode(encrypted));
+    if (!_file.Write(Frame(Pack(Json::array({Blob(Encode(plain)), Blob(sealed)}))))) return;
+
+    _plain = {.saved = std::move(plain)};
+    _encrypted = {.saved = std::move(encrypted)};
+    _sealed = std::move(sealed);
+}
+
+void FilePreferences::Load() {
+    _plain.saved.clear();
+    _encrypted.saved.clear();
+    _sealed.clear();
+    while (const auto contents = _file.Read()) {
+        if (const auto payload = Unframe(*contents)) {
+            const Json pair = Json::from_cbor(*payload);
+            _plain.saved = Decode(BytesOf(pair.at(0)));
+            _sealed = BytesOf(pair.at(1));
+            return;
+        }
+        _file.Reject("it is damaged");
+    }
+}
+
+void FilePreferences::RequireOpen() const {
+    if (!_cipher) throw std::logic_error("the encrypted preferences have not been opened");
+}
+
+std::string FilePreferences::Encode(const Entries& entries) {
+    Json json = Json::object();
+    for (const auto& [key, value] : entries) {
+        json[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    }
+    return Pack(json);
+}
+
+FilePreferences::Entries FilePreferences::Decode(std::string_view bytes) {
+    Entries entries;
+    for (const auto& [key, value] : Json::from_cbor(bytes).get<Json::object_t>()) {
+        if (value.is_string()) {
+            entries.emplace(key, value.get<std::string>());
+        } else if (value.is_number_float()) {
+            entries.emplace(key, value.get<float>());
+        } else {
+            entries.emplace(key, value.get<int>());
+        }
+    }
+    return entries;
+}
+
+const FilePreferences::Value* FilePreferences::Section::Find(std::string_view key) const {
+    if (const auto change = changes.find(key); change != changes.end()) {
+        return change->second ? &*change->second : nullptr;
+    }
+    const auto entry = saved.find(key);
+    return entry == saved.end() ? nullptr : &entry->second;
+}
+
+template <class T>
+std::optional<T> FilePreferences::Section::Get(std::string_view key) const {
+    const T* value = std::get_if<T>(Find(key));
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void FilePreferences::Section::Change(std::string_view key, std::optional<Value> value) {
+    const auto entry = saved.find(key);
+    if (entry == saved.end() ? !value : entry->second == value) {
+        changes.erase(std::string(key));
+    } else {
+        changes.insert_or_assign(std::string(key), std::move(value));
+    }
+}
+
+FilePreferences::Entries FilePreferences::Section::Merged() const {
+    Entries merged = saved;
+    for (const auto& [key, value] : changes) {
+        if (value) {
+            merged.insert_or_assign(key, *value);
+        } else {
+            merged.erase(key);
+        }
+    }
+    return merged;
+}
+
+} // namespace Platform
