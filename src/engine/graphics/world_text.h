@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/text_layout.h"
+
+#include <string>
+
+namespace Engine {
+
+/// A bold text in the world, centred on its object. It is scaled with the object, but stays upright and unmirrored.
+class WorldText final : public Drawable {
+public:
+    static constexpr bool kCopyable = true;
+
+    explicit WorldText(std::string shown = {}, SortingLayer sortingLayer = SortingLayer::Default, int sortingOrder = 0)
+        : text(std::move(shown)) {
+        layer = sortingLayer;
+        order = sortingOrder;
+    }
+
+    std::string text;
+    /// The font's size in units of the world at scale 1; digits are about two thirds as tall.
+    float size = 0.4f;
+    /// A wider text is shrunk to this, in the same units; 0 for no limit.
+    float maxWidth = 0;
+    Color color;
+    /// Its thickness as a share of the size.
+    float outline = 0.09f;
+    Color outlineColor = Color::Hex(0x070a1c);
+
+    void Draw(Painter& painter) const override;
+
+private:
+    // Hit points change far more often than they are seen, so the text is laid out only when it is drawn.
+    mutable std::string _laidOut;
+    mutable TextLayout _layout;
+};
+
+} // namespace Engine
