@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/services/http_client.h"
+
+namespace Platform {
+
+/// Real requests over HTTP and HTTPS, moved along once a frame. Certificates are checked. A redirect is reported by its
+/// status and never followed, so neither a header nor a body can be led to another host.
+class CurlHttpClient final : public Engine::HttpClient {
+public:
+    /// A longer reply is a network error.
+    static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+
+    explicit CurlHttpClient(std::string host);
+    ~CurlHttpClient() override;
+
+    std::string Host() const override { return _host; }
+    std::shared_ptr<const Engine::HttpTransfer> Send(Engine::HttpRequest request) override;
+    void Poll() override;
+
+private:
+    class Library;
+    class Job;
+
+    std::string _host;
+    std::unique_ptr<Library> _library; // started by the first request
+    std::vector<std::unique_ptr<Job>> _jobs;
+};
+
+} // namespace Platform
