@@ -18,6 +18,9 @@ public:
     std::shared_ptr<const Engine::HttpTransfer> Send(Engine::HttpRequest request) override;
     void Poll() override;
 
+    /// Those still under way.
+    std::size_t TransferCount() const { return _jobs.size(); }
+
 private:
     class Library;
     class Job;
