@@ -56,4 +56,7 @@ find_path(FLAGS_FOLDER us.png PATHS /usr/share/iso-flags-png-320x240 REQUIRED)
 file(GLOB flags "${FLAGS_FOLDER}/??.png")
 add_asset(Image/countries/us.png "${flags}" "${CMAKE_COMMAND}" -E copy ${flags} "${SHARDVANE_ASSETS}/Image/countries")
 
-add_custom_target(assets ALL DEPENDS ${asset_outputs})
+add_custom_command(OUTPUT "${SHARDVANE_ASSETS}/contents.txt" DEPENDS ${asset_outputs}
+  COMMAND "${CMAKE_COMMAND}" "-DFOLDER=${SHARDVANE_ASSETS}" -P "${CMAKE_SOURCE_DIR}/cmake/list_contents.cmake" VERBATIM)
+
+add_custom_target(assets ALL DEPENDS "${SHARDVANE_ASSETS}/contents.txt")

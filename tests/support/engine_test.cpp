@@ -4,7 +4,7 @@ namespace Testing {
 
 using namespace Engine;
 
-LogRecorder::LogRecorder() {
+void LogRecorder::Listen() {
     Log::MessageReceived().Connect(*this, [this](LogLevel level, std::string_view line) {
         lines.emplace_back(line);
         if (level == LogLevel::Error) _errors.emplace_back(line);

@@ -13,7 +13,10 @@ namespace Testing {
 /// Keeps what is logged while it exists.
 class LogRecorder : public Engine::Tracked {
 public:
-    LogRecorder();
+    LogRecorder() { Listen(); }
+
+    /// The log goes with the engine, so this is needed again for each further run.
+    void Listen();
 
     /// The error lines since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }

@@ -1,0 +1,78 @@
+#include "platform/desktop/window.h"
+
+#include "engine/core/resources.h"
+#include "engine/graphics/viewport.h"
+
+#include <SDL_image.h>
+
+namespace Platform {
+
+using namespace Engine;
+
+namespace {
+
+/// Of the screen's usable height; the rest leaves room for the title bar.
+constexpr float kHeightShare = 0.9f;
+constexpr int kLeastHeight = 320;
+
+constexpr int WidthFor(int height) { return height * 9 / 16; }
+
+int OpeningHeight() {
+    SDL_Rect screen{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const int height = static_cast<int>(static_cast<float>(std::min(screen.h, screen.w * 16 / 9)) * kHeightShare);
+    return std::max(height / 16 * 16, kLeastHeight);
+}
+
+/// With no display, SDL falls back on drivers that show nothing. Those count only when asked for by name.
+bool HasScreen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+} // namespace
+
+Window::Subsystems::Subsystems() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Shardvane");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasScreen()) {
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open a window on");
+    }
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_StopTextInput(); // or an input method would swallow the keys
+}
+
+Window::Subsystems::~Subsystems() { SDL_Quit(); }
+
+Window::Window() {
+    const int height = OpeningHeight();
+    _window = Own(SDL_CreateWindow("Shardvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                  "cannot open the window");
+    _renderer = Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+
+    SDL_SetWindowMinimumSize(_window.get(), WidthFor(kLeastHeight), kLeastHeight);
+    if (const auto icon = Resources::FindFile("Image/Brand/icon", ".png")) {
+        SDL_SetWindowIcon(_window.get(), Own(IMG_Load(icon->c_str()), "cannot read " + icon->string()).get());
+    }
+    SDL_ShowWindow(_window.get());
+}
+
+Vec2 Window::OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+    return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+Vec2 Window::ToReference(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    return Viewport(OutputSize()).FromFraction(Vec2(x, y) / Vec2(std::max(width, 1), std::max(height, 1)));
+}
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+#include "support/game_test.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+GameTest::GameTest() {
+    options.data = data.Path();
+    game.emplace(options);
+}
+
+GameTest::~GameTest() {
+    game.reset();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+void GameTest::Restart(std::chrono::seconds away) {
+    if (game) options.now = Calendar::UtcNow();
+    options.now += away;
+    game.reset();
+    log.Listen();
+    game.emplace(options);
+}
+
+testing::AssertionResult GameTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (float framesLeft = seconds * Time::kFramesPerSecond; !condition(); --framesLeft) {
+        if (framesLeft <= 0) {
+            const Playtest::State state = game->ReadState();
+            return testing::AssertionFailure() << "not within " << seconds << " s; the scene is \"" << state.scene
+                                               << "\" and the screen \"" << state.screen << '"';
+        }
+        game->RunFrames();
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult GameTest::RunUntilScreen(std::string_view screen, float seconds) {
+    return RunUntil([&] { return game->ReadState().screen == screen; }, seconds);
+}
+
+testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float seconds) {
+    const auto isPressable = [&] {
+        const Playtest::State state = game->ReadState();
+        const Playtest::Button* button = state.FindButton(name);
+        return button && button->interactable;
+    };
+    return RunUntil(isPressable, seconds);
+}
+
+} // namespace Testing

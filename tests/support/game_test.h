@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playtest/driver.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+#include <functional>
+#include <optional>
+
+namespace Testing {
+
+/// The whole game, just started for the first time: no frame has run yet. An error line that the test has not taken
+/// fails it.
+class GameTest : public testing::Test {
+protected:
+    /// Real seconds.
+    static constexpr float kPatience = 20;
+
+    GameTest();
+    ~GameTest() override;
+
+    /// Closes the game, if it is running, and starts it again from its saved data and `options`. The calendar goes on
+    /// from where it was, `away` later.
+    void Restart(std::chrono::seconds away = {});
+
+    /// Runs frames until the condition holds; fails when it has not within that many seconds.
+    [[nodiscard]] testing::AssertionResult RunUntil(const std::function<bool()>& condition, float seconds = kPatience);
+    [[nodiscard]] testing::AssertionResult RunUntilScreen(std::string_view screen, float seconds = kPatience);
+    /// Until a player could press it.
+    [[nodiscard]] testing::AssertionResult RunUntilButton(std::string_view name, float seconds = kPatience);
+
+    TemporaryFolder data;
+    Playtest::Options options;
+    LogRecorder log;
+    std::optional<Playtest::Driver> game;
+};
+
+} // namespace Testing

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/runtime.h"
+#include "platform/headless/headless.h"
+#include "playtest/state.h"
+
+namespace Playtest {
+
+struct Options : Platform::HeadlessSettings {
+    std::uint64_t seed = 1;
+};
+
+/// What has happened, each kind oldest first.
+struct Happenings {
+    std::vector<std::string> events;
+    std::vector<Platform::AdvertRequest> adverts;
+    std::vector<std::string> analytics;
+    std::vector<std::string> sounds;
+    std::vector<std::string> toasts;
+    std::vector<std::string> urls;
+    std::vector<std::chrono::milliseconds> vibrations;
+    std::vector<Platform::LogLine> log;
+};
+
+/// The whole game on the headless platform, with time in the caller's hands. One exists at a time; destroying it is
+/// closing the window. What cannot be done throws, and leaves the game running.
+class Driver : public Engine::Tracked {
+public:
+    /// No frame has run yet.
+    explicit Driver(const Options& options);
+
+    /// Stops early when the game quits.
+    void RunFrames(int count = 1, bool draw = false);
+    /// Real seconds.
+    void RunSeconds(float seconds);
+    bool HasQuit() const;
+
+    /// Puts the finger down, or moves it, with the next frame. Fractions of the screen from its top left.
+    void Touch(Engine::Vec2 fraction);
+    void Lift();
+
+    State ReadState() const { return State::Read(); }
+    /// Since the last call.
+    Happenings TakeJournal();
+
+    void MoveClock(std::chrono::milliseconds distance) { _platform.calendar->Move(distance); }
+
+    /// The device's side: its calendar, its network and what its loudspeaker is playing.
+    Platform::Headless& Machine() { return _platform; }
+
+private:
+    Platform::Latest<std::string> _events; // before the engine, which emits some as it shuts down
+    Engine::Runtime _runtime;
+    Platform::Headless _platform;
+};
+
+} // namespace Playtest
