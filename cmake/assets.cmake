@@ -27,6 +27,11 @@ foreach(file IN LISTS files)
   endif()
 endforeach()
 
+# The configuration ships twice, so that the game still starts when the first copy has been damaged.
+set(configuration "${asset_sources}/game.properties.txt")
+set(fallback StreamingAssets/settings/game.properties.txt)
+add_asset("${fallback}" "${configuration}" "${CMAKE_COMMAND}" -E copy "${configuration}" "${SHARDVANE_ASSETS}/${fallback}")
+
 # Families of pictures that share a form are drawn by the generators in tools/art.
 file(GLOB_RECURSE art_modules CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/art/*.py")
 file(GLOB generators CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/art/make_*.py")

@@ -1,0 +1,184 @@
+#include "framework/data/cloud_storage.h"
+
+#include "engine/services/preferences.h"
+#include "framework/data/cloud.h"
+#include "framework/utilities/date_utilities.h"
+#include "framework/utilities/string_map.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Extensions::Ostrovane::Data {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// One record of the encrypted list.
+struct SValue {
+    std::string TypeName;
+    NullableText Value;
+    std::string Name;
+};
+
+struct RecordList {
+    std::vector<SValue> records;
+    bool damaged = false;
+};
+
+std::optional<SValue> ReadRecord(const Json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const Json type = entry.value("type", Json());
+    const Json value = entry.value("value", Json());
+    const Json name = entry.value("name", Json());
+    if (!name.is_string() || value.is_structured()) return std::nullopt;
+
+    SValue record{.TypeName = type.is_string() ? type.get<std::string>() : "", .Name = name.get<std::string>()};
+    if (!value.is_null()) record.Value = value.is_string() ? value.get<std::string>() : value.dump();
+    return record;
+}
+
+/// The log never quotes the text: it holds the player's tokens.
+RecordList ReadRecords(const std::string& text) {
+    if (text.empty()) return {};
+    const Json entries = Json::parse(text, nullptr, false);
+    if (!entries.is_array()) {
+        Log::Error("[cloud-storage] the saved game is not a list of records");
+        return {.damaged = true};
+    }
+    RecordList list;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (auto record = ReadRecord(entries[index])) {
+            list.records.push_back(std::move(*record));
+        } else {
+            Log::Error("[cloud-storage] skipped record {} of the saved game, which is damaged", index + 1);
+            list.damaged = true;
+        }
+    }
+    return list;
+}
+
+std::string WriteRecords(const std::vector<SValue>& records) {
+    Json entries = Json::array();
+    for (const SValue& record : records) {
+        const Json value = record.Value ? Json(*record.Value) : Json();
+        entries.push_back({{"type", record.TypeName}, {"value", value}, {"name", record.Name}});
+    }
+    return entries.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string StoredText() { return Preferences::Get().GetEncrypted(CloudStorage::STORAGE_KEY).value_or(""); }
+
+/// Never over a text that was kept aside before.
+void KeepAside(const std::string& text) {
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}{}", CloudStorage::kDamagedKeyPrefix, number);
+        const auto kept = Preferences::Get().GetEncrypted(key);
+        if (kept == text) return;
+        if (kept) continue;
+        Preferences::Get().SetEncrypted(key, text);
+        return Log::Warning("[cloud-storage] a copy of the damaged saved game is kept as {}", key);
+    }
+}
+
+/// A text that does not parse gives the default. False when something was lost by that.
+bool Restore(CloudBaseVariable& variable, const NullableText& text) {
+    if (variable.TryAssign(text)) return true;
+    variable.ResetToDefault();
+    if (!text || text->empty()) return true;
+    Log::Error("[cloud-storage] skipped the saved value of {}, which is damaged", variable.Name());
+    return false;
+}
+
+/// True when the store holds an empty list, which asks to be filled.
+bool LoadEncrypted() {
+    const std::string text = StoredText();
+    if (text.empty()) {
+        Log::Info("[cloud-storage] missing data in the storage");
+        return false;
+    }
+    RecordList list = ReadRecords(text);
+    StringMap<NullableText> values;
+    for (const SValue& record : list.records) values.try_emplace(record.Name, record.Value);
+    for (CloudBaseVariable* variable : Cloud::Variables()) {
+        const auto stored = values.find(variable->Name());
+        if (stored != values.end() && !Restore(*variable, stored->second)) list.damaged = true;
+    }
+    if (list.damaged) KeepAside(text);
+    return list.records.empty() && !list.damaged;
+}
+
+void SaveEncrypted(std::string_view pattern) {
+    std::vector<SValue> records;
+    if (!pattern.empty()) {
+        records = ReadRecords(StoredText()).records;
+        std::erase_if(records, [pattern](const SValue& record) { return record.Name.starts_with(pattern); });
+    }
+    for (const CloudBaseVariable* variable : Cloud::Variables()) {
+        if (!variable->Name().starts_with(pattern)) continue;
+        records.push_back({std::string(NameOf(variable->TypeValue())), variable->StringValue(), variable->Name()});
+    }
+    Preferences::Get().SetEncrypted(CloudStorage::STORAGE_KEY, WriteRecords(records));
+}
+
+void LoadPlain(CloudBaseVariable& variable) {
+    const Preferences& preferences = Preferences::Get();
+    const std::string& key = variable.Name();
+    if (auto* date = dynamic_cast<CloudDateTime*>(&variable)) {
+        *date = DateUtilities::FromTotalSeconds(preferences.GetInt(key, DateUtilities::NowTimestamp()));
+    } else if (auto* number = dynamic_cast<CloudFloat*>(&variable)) {
+        *number = preferences.GetFloat(key, *number);
+    } else if (preferences.HasKey(key)) {
+        Restore(variable, preferences.GetString(key));
+    }
+}
+
+void SavePlain(const CloudBaseVariable& variable) {
+    Preferences& preferences = Preferences::Get();
+    const std::string& key = variable.Name();
+    if (const auto* date = dynamic_cast<const CloudDateTime*>(&variable)) {
+        preferences.SetInt(key, DateUtilities::GetTotalSeconds(*date));
+    } else if (const auto* number = dynamic_cast<const CloudFloat*>(&variable)) {
+        preferences.SetFloat(key, *number);
+    } else if (const NullableText text = variable.StringValue()) {
+        preferences.SetString(key, *text);
+    } else {
+        preferences.DeleteKey(key);
+    }
+}
+
+} // namespace
+
+void CloudStorage::Load() {
+    Log::Info("[cloud-storage] begin storage load");
+    bool wantsSave = true;
+    if (UseEncrypted()) {
+        wantsSave = LoadEncrypted();
+    } else {
+        for (CloudBaseVariable* variable : Cloud::Variables()) LoadPlain(*variable);
+    }
+    _fullyLoaded = _setsComplete;
+    loaded.Emit();
+
+    if (!_fullyLoaded || !wantsSave) return;
+    SetUseEncrypted(true);
+    Save();
+}
+
+void CloudStorage::Save(std::string_view pattern) const {
+    if (!_fullyLoaded) return;
+    if (UseEncrypted()) {
+        SaveEncrypted(pattern);
+    } else {
+        for (const CloudBaseVariable* variable : Cloud::Variables()) {
+            if (variable->Name().starts_with(pattern)) SavePlain(*variable);
+        }
+    }
+    Preferences::Get().Save();
+}
+
+bool CloudStorage::UseEncrypted() { return Preferences::Get().GetInt(ENCRYPTED_KEY) == ENCRYPTED_ENABLED; }
+
+void CloudStorage::SetUseEncrypted(bool encrypted) {
+    Preferences::Get().SetInt(ENCRYPTED_KEY, encrypted ? ENCRYPTED_ENABLED : ENCRYPTED_DISABLED);
+}
+
+} // namespace Extensions::Ostrovane::Data
