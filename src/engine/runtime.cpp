@@ -7,6 +7,7 @@
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/simulation.h"
 #include "engine/services/service.h"
 
 namespace Engine {
@@ -49,7 +50,9 @@ void Runtime::Advance() {
 
 void Runtime::RunPhysicsStep() {
     Input::BeginStep();
+    Simulation::Get().BeginStep();
     World::Get().RunStepCallbacks();
+    Simulation::Get().Step(Time::Delta());
     Scheduler::Get().Resume(Wait::For::Step);
 }
 

@@ -4,8 +4,6 @@
 
 namespace Engine {
 
-class RigidBody;
-
 /// The shape by which an object touches others. It follows the object's position, turn and scale, with or without a
 /// body; shrunk to nothing, it touches nothing. Everything about it may change at any time, and counts from the next
 /// step.

@@ -25,6 +25,7 @@ public:
     void SetType(BodyType type) { _type = type; }
 
     /// A body that is not simulated stays where it is, keeps its velocity, and its object's colliders make no contacts.
+    /// Those that they had neither end nor enter again: they go on when it does.
     bool Simulated() const { return _simulated; }
     void SetSimulated(bool simulated) { _simulated = simulated; }
 
@@ -60,7 +61,7 @@ public:
     void AddTorque(float torque);
 
 private:
-    friend class Simulation;
+    friend class Solver;
 
     static constexpr float kLeastMass = 0.0001f;
 
