@@ -90,6 +90,7 @@ private:
     float _time = 0;
     Pose _rest;
     Pose _shown;
+    std::size_t _place = 0; // among the live animators
 };
 
 } // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 
 struct ShakeSettings {
     float magnitude = 1;
-    /// Roughly the changes of direction in a second.
+    /// Roughly the swings in a second.
     float roughness = 5;
     /// Seconds.
     float fadeIn = 0;

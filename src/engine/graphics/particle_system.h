@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/object.h"
 #include "engine/core/signal.h"
 #include "engine/graphics/drawable.h"
 #include "engine/graphics/sprite.h"
@@ -147,13 +148,21 @@ private:
     template <class Dice>
     void Emit(int count);
     void ReportCollisions();
+    /// The object's pose as far as the particles heed it.
+    Pose EmitterPose() const;
+    /// From the space that the particles are kept in to the world.
+    Pose SpacePose() const;
+    float SizeOf(const Particle& particle, const Pose& space) const;
 
     std::vector<Particle> _particles;
     std::vector<Touch> _touches;
     float _roundTime = 0;
     float _birthsOwed = 0;
     std::uint32_t _born = 0;
+    std::size_t _placeAmongSystems = 0;
     bool _emitting = false;
+    bool _burstDue = false;
+    bool _finished = true;
 };
 
 } // namespace Engine

@@ -1,0 +1,175 @@
+#include "engine/graphics/painter.h"
+
+#include "engine/graphics/batch.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/textures.h"
+#include "engine/graphics/viewport.h"
+
+#include <glm/common.hpp>
+
+namespace Engine {
+namespace {
+
+/// Fainter than this changes no pixel.
+constexpr float kInvisible = 0.002f;
+
+/// Turned anticlockwise as the player sees it, although y runs down.
+Vec2 Turned(Vec2 vector, float degrees) { return Rotated(vector, -degrees); }
+
+/// The next of a few sizes, four to each doubling, so that a text which grows and shrinks needs only those.
+int SteppedSize(float pixelSize) {
+    constexpr float kSteps = 4;
+    return static_cast<int>(std::ceil(std::exp2(std::ceil(std::log2(pixelSize) * kSteps) / kSteps)));
+}
+
+} // namespace
+
+Quad Quad::Around(Vec2 centre, Vec2 size, float degrees) {
+    const Vec2 right = Turned({1, 0}, degrees);
+    const Vec2 across = right * (size.x / 2);
+    const Vec2 down = Vec2(-right.y, right.x) * (size.y / 2);
+    return {{centre - across - down, centre + across - down, centre + across + down, centre - across + down}};
+}
+
+/// Everything in here is in output pixels.
+struct Painter::State {
+    explicit State(Display& display)
+        : renderer(display.Renderer()), viewport(display.OutputSize()), textures(Textures::Of(display)),
+          batch(renderer) {}
+
+    SDL_Renderer* renderer;
+    Viewport viewport;
+    Textures& textures;
+    Batch batch;
+    std::vector<Rect> clips{viewport.Area()};
+    Camera::Tremor tremor;
+
+    Quad ToPixels(Quad quad) const {
+        for (Vec2& corner : quad.corners) corner = viewport.ToPixels(corner);
+        return quad;
+    }
+
+    bool IsInSight(const Quad& quad) const {
+        const auto& [a, b, c, d] = quad.corners;
+        const Vec2 from = glm::max(glm::min(glm::min(a, b), glm::min(c, d)), clips.back().min);
+        const Vec2 to = glm::min(glm::max(glm::max(a, b), glm::max(c, d)), clips.back().max);
+        return from.x < to.x && from.y < to.y;
+    }
+
+    /// Null for a damaged sprite.
+    const Texture* TextureOf(Sprite sprite, float shrink) const {
+        static constexpr Texture kPlain;
+        return sprite ? textures.For(sprite, shrink) : &kPlain;
+    }
+
+    const GlyphAtlas::Glyph* GlyphOf(const GlyphAtlas::Key& key) {
+        GlyphAtlas& atlas = textures.Glyphs();
+        if (const auto* glyph = atlas.Find(key)) return glyph;
+        batch.Flush();
+        atlas.Clear();
+        return atlas.Find(key);
+    }
+
+    void ApplyClip() {
+        batch.Flush();
+        const SDL_Rect clip = ToWholePixels(clips.back());
+        SDL_RenderSetClipRect(renderer, &clip);
+    }
+};
+
+Painter::Painter(Display& display) : _state(std::make_unique<State>(display)) {
+    _state->ApplyClip();
+    if (const auto camera = Camera::Instance()) _state->tremor = camera->CurrentTremor();
+    // A fraction of a degree is not worth taking the whole world off the fast path.
+    if (_state->batch.IsSoftware()) _state->tremor.degrees = 0;
+}
+
+Painter::~Painter() {
+    _state->batch.Flush();
+    SDL_RenderSetClipRect(_state->renderer, nullptr);
+}
+
+void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rect part) {
+    const Quad target = _state->ToPixels(quad);
+    if (tint.a < kInvisible || !_state->IsInSight(target)) return;
+
+    const Vec2 drawn(glm::distance(target.corners[0], target.corners[1]),
+                     glm::distance(target.corners[0], target.corners[3]));
+    const Vec2 shrink = glm::abs(part.Size()) * sprite.Size() / drawn;
+    if (const Texture* texture = _state->TextureOf(sprite, std::min(shrink.x, shrink.y))) {
+        _state->batch.AddQuad(*texture, target, {glm::clamp(part.min, 0.0f, 1.0f), glm::clamp(part.max, 0.0f, 1.0f)},
+                              tint, blend);
+    }
+}
+
+void Painter::DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, Blend blend) {
+    for (; vertices.size() >= 3; vertices = vertices.subspan(3)) {
+        std::array corners{vertices[0], vertices[1], vertices[2]};
+        for (Vertex& corner : corners) corner.position = _state->viewport.ToPixels(corner.position);
+        const auto& [a, b, c] = corners;
+        if (!_state->IsInSight({{a.position, b.position, c.position, c.position}})) continue;
+
+        const float shrink = glm::length((a.uv - b.uv) * sprite.Size()) / glm::distance(a.position, b.position);
+        if (const Texture* texture = _state->TextureOf(sprite, shrink)) {
+            _state->batch.AddTriangle(*texture, corners, blend);
+        }
+    }
+}
+
+void Painter::DrawText(const TextLayout& text, Vec2 centre, const TextPaint& paint, float scale, float degrees) {
+    const TextFormat& format = text.Format();
+    const float zoom = scale * _state->viewport.Scale();
+    const float pixelSize = format.size * zoom;
+    const Vec2 middle = _state->viewport.ToPixels(centre);
+    if (paint.color.a < kInvisible || !(pixelSize >= 1)) return;
+    if (!_state->IsInSight(Quad::Around(middle, (text.Size() + format.size) * zoom, degrees))) return;
+
+    // A text at rest is set pixel for pixel, as is any that software would otherwise scale letter by letter into a
+    // ragged line. One in motion is scaled smoothly.
+    const bool sharp = degrees == 0 && (scale == 1 || _state->batch.IsSoftware()) && pixelSize <= GlyphAtlas::kLargestSize;
+    const int glyphSize = sharp ? static_cast<int>(std::lround(pixelSize))
+                                : std::min(SteppedSize(pixelSize), GlyphAtlas::kLargestSize);
+    const float glyphZoom = sharp ? 1 : pixelSize / static_cast<float>(glyphSize);
+
+    const auto drawLetters = [&](float outline, Color color) {
+        const int quarters = static_cast<int>(std::lround(Clamp01(outline) * static_cast<float>(glyphSize) * 4));
+        for (const auto& [code, pen] : text.Letters()) {
+            const auto* glyph = _state->GlyphOf({code, glyphSize, quarters, format.weight});
+            if (!glyph) continue;
+            Vec2 start = middle + Turned((pen - text.Size() / 2.0f) * zoom, degrees);
+            if (sharp) start = glm::floor(start + 0.5f);
+            const Quad quad = Quad::Around(start + Turned(glyph->box.Centre() * glyphZoom, degrees),
+                                           glyph->box.Size() * glyphZoom, degrees);
+            _state->batch.AddQuad(_state->textures.Glyphs().Sheet(), quad, glyph->part, color, Blend::Normal);
+        }
+    };
+    // The outline lies under the whole letter, so it fades faster, or it would show through and muddy it.
+    const float outlineOpacity = paint.outlineColor.a * paint.color.a * paint.color.a;
+    if (paint.outline > 0) drawLetters(paint.outline, paint.outlineColor.WithAlpha(outlineOpacity));
+    drawLetters(0, paint.color);
+}
+
+void Painter::PushClip(Rect rect) {
+    const Rect outer = _state->clips.back();
+    const Vec2 min = glm::max(_state->viewport.ToPixels(rect.min), outer.min);
+    const Vec2 max = glm::min(_state->viewport.ToPixels(rect.max), outer.max);
+    // The renderer takes a clip without area for no clip at all, so less than a pixel puts everything out of sight.
+    const bool open = max.x - min.x >= 1 && max.y - min.y >= 1;
+    _state->clips.push_back(open ? Rect{min, max} : Rect{outer.min, outer.min});
+    _state->ApplyClip();
+}
+
+void Painter::PopClip() {
+    _state->clips.pop_back();
+    _state->ApplyClip();
+}
+
+Vec2 Painter::Project(Vec2 point) const {
+    return Camera::WorldToScreen(Rotated(point, _state->tremor.degrees) + _state->tremor.offset);
+}
+
+Quad Painter::Project(Vec2 centre, Vec2 size, float degrees) const {
+    return Quad::Around(Project(centre), size * kPixelsPerUnit, degrees + _state->tremor.degrees);
+}
+
+} // namespace Engine

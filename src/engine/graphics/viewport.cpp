@@ -1,0 +1,22 @@
+#include "engine/graphics/viewport.h"
+
+#include "engine/services/display.h"
+
+#include <glm/common.hpp>
+
+namespace Engine {
+
+// A minimised window may report no size at all.
+Viewport::Viewport(Vec2 outputSize) : _outputSize(glm::max(outputSize, 1.0f)) {
+    const Vec2 room = _outputSize / kReferenceSize;
+    const Vec2 size = glm::round(kReferenceSize * std::min(room.x, room.y));
+    const Vec2 corner = glm::floor((_outputSize - size) / 2.0f);
+    _area = {corner, corner + size};
+}
+
+Viewport Viewport::Current() {
+    const Display* display = Display::Find();
+    return Viewport(display ? display->OutputSize() : kReferenceSize);
+}
+
+} // namespace Engine
