@@ -1,11 +1,15 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/state_animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/stage.h"
 #include "engine/core/world.h"
+#include "engine/graphics/frame.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/simulation.h"
 #include "engine/services/service.h"
@@ -24,13 +28,17 @@ Runtime::~Runtime() {
     Detail::DropRunState();
 }
 
-void Runtime::RunFrame([[maybe_unused]] bool draw) {
+void Runtime::RunFrame(bool draw) {
     AnyService::PollAll();
     Input::BeginFrame();
 
     const bool running = !Application::IsHeld();
     if (running) Advance();
+    Tween::AdvanceAll();
+    StateAnimator::AdvanceAll();
+    if (running) ParticleSystem::AdvanceAll();
     World::Get().StartNewComponents();
+    if (draw) PresentFrame();
 
     if (running) Scheduler::Get().Resume(Wait::For::EndOfFrame);
     World::Get().RemoveDestroyed();

@@ -33,8 +33,8 @@ void Camera::Shake(const ShakeSettings& settings) { _shakes.push_back({settings}
 
 void Camera::OnFrame() {
     for (RunningShake& shake : _shakes) shake.age += Time::Delta();
-    std::erase_if(_shakes,
-                  [](const RunningShake& shake) { return shake.age >= shake.settings.fadeIn + shake.settings.fadeOut; });
+    std::erase_if(
+        _shakes, [](const RunningShake& shake) { return shake.age >= shake.settings.fadeIn + shake.settings.fadeOut; });
     if (_shakes.empty()) {
         _tremor = {};
         _phase = 0;

@@ -35,7 +35,8 @@ public:
     Metrics Measure(char32_t code, int pixelSize) {
         if (std::exchange(_pixelSize, pixelSize) != pixelSize) TTF_SetFontSize(Font(), pixelSize);
         Metrics metrics;
-        TTF_GlyphMetrics32(Font(), code, &metrics.left, &metrics.right, &metrics.bottom, &metrics.top, &metrics.advance);
+        TTF_GlyphMetrics32(Font(), code, &metrics.left, &metrics.right, &metrics.bottom, &metrics.top,
+                           &metrics.advance);
         return metrics;
     }
 
@@ -61,7 +62,8 @@ public:
 private:
     TTF_Font* Font() {
         if (_font) return _font.get();
-        if (const auto file = Resources::FindFile(_path, _extension)) _font.reset(TTF_OpenFont(file->c_str(), _pixelSize));
+        if (const auto file = Resources::FindFile(_path, _extension))
+            _font.reset(TTF_OpenFont(file->c_str(), _pixelSize));
         if (!_font) throw std::runtime_error(fmt::format("the font \"{}\" is missing or damaged", _path));
         TTF_SetFontHinting(_font.get(), TTF_HINTING_LIGHT);
         return _font.get();

@@ -126,9 +126,10 @@ void Painter::DrawText(const TextLayout& text, Vec2 centre, const TextPaint& pai
 
     // A text at rest is set pixel for pixel, as is any that software would otherwise scale letter by letter into a
     // ragged line. One in motion is scaled smoothly.
-    const bool sharp = degrees == 0 && (scale == 1 || _state->batch.IsSoftware()) && pixelSize <= GlyphAtlas::kLargestSize;
-    const int glyphSize = sharp ? static_cast<int>(std::lround(pixelSize))
-                                : std::min(SteppedSize(pixelSize), GlyphAtlas::kLargestSize);
+    const bool sharp =
+        degrees == 0 && (scale == 1 || _state->batch.IsSoftware()) && pixelSize <= GlyphAtlas::kLargestSize;
+    const int glyphSize =
+        sharp ? static_cast<int>(std::lround(pixelSize)) : std::min(SteppedSize(pixelSize), GlyphAtlas::kLargestSize);
     const float glyphZoom = sharp ? 1 : pixelSize / static_cast<float>(glyphSize);
 
     const auto drawLetters = [&](float outline, Color color) {

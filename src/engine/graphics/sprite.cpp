@@ -21,7 +21,8 @@ Vec2 ReadPngSize(const std::filesystem::path& file) {
 
     const auto bigEndian = [&header](std::size_t at) {
         std::uint32_t number = 0;
-        for (std::size_t byte = at; byte < at + 4; ++byte) number = number << 8 | static_cast<std::uint8_t>(header[byte]);
+        for (std::size_t byte = at; byte < at + 4; ++byte)
+            number = number << 8 | static_cast<std::uint8_t>(header[byte]);
         return static_cast<float>(number);
     };
     return {bigEndian(kWidthAt), bigEndian(kHeightAt)};
