@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/simulation.h"
 #include "engine/services/service.h"
+#include "engine/ui/touch_router.h"
 
 namespace Engine {
 
@@ -31,6 +32,7 @@ Runtime::~Runtime() {
 void Runtime::RunFrame(bool draw) {
     AnyService::PollAll();
     Input::BeginFrame();
+    Guarded([] { TouchRouter::Get().RunFrame(); });
 
     const bool running = !Application::IsHeld();
     if (running) Advance();
