@@ -2,6 +2,7 @@
 
 #include "engine/animation/state_animator.h"
 #include "engine/animation/tween.h"
+#include "engine/behaviour/clock.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
@@ -56,6 +57,7 @@ void Runtime::Advance() {
 
     Scheduler::Get().Resume(Wait::For::Frame);
     Scheduler::Get().InvokeDue();
+    Trees::Clock::Shared().Advance(Time::Delta());
 }
 
 void Runtime::RunPhysicsStep() {
