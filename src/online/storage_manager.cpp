@@ -9,27 +9,20 @@ namespace Extensions::Ostrovane::Data {
 /// Components stand still behind an advert, which is just where a player may leave; services are polled all the same.
 class StorageManager::HoldWatch final : public Service<HoldWatch> {
     void Poll() override {
-        if (Application::IsHeld() && Instance()) Instance()->SaveIfAsked();
+        if (Application::IsHeld()) SaveIfAsked();
     }
 };
 
-void StorageManager::RequestSave() {
-    if (Instance()) Instance()->Save();
-}
+void StorageManager::RequestSave() { Cloud::Storage().RequestSave(); }
 
 void StorageManager::OnCreate() {
     if (!BecomeInstanceIfFirst()) return RemoveNow();
-    Application::Suspending().Connect(*this, &StorageManager::SaveNow);
+    Application::Suspending().Connect(*this, [] { Cloud::Storage().Save(); });
     HoldWatch::Install<HoldWatch>();
 }
 
 void StorageManager::SaveIfAsked() {
-    if (_saveAsked && Cloud::Storage().IsFullyLoaded()) SaveNow();
-}
-
-void StorageManager::SaveNow() {
-    _saveAsked = false;
-    Cloud::Storage().Save();
+    if (Cloud::Storage().IsSaveDue()) Cloud::Storage().Save();
 }
 
 } // namespace Extensions::Ostrovane::Data

@@ -7,12 +7,10 @@ namespace Extensions::Ostrovane::Data {
 /// Saves the game soon after it is asked to, and whenever the application ends or goes into the background.
 class StorageManager final : public Component, public Singleton<StorageManager> {
 public:
-    /// `Save` on the instance, if there is one.
-    static void RequestSave();
-
     /// The save follows at the next physics step, or at the next frame when that comes first, so it includes whatever
     /// the caller goes on to change. All requests until then share it.
-    void Save() { _saveAsked = true; }
+    static void RequestSave();
+    void Save() { RequestSave(); }
 
 private:
     class HoldWatch;
@@ -20,10 +18,7 @@ private:
     void OnCreate() override;
     void OnStep() override { SaveIfAsked(); }
     void OnFrame() override { SaveIfAsked(); }
-    void SaveIfAsked();
-    void SaveNow();
-
-    bool _saveAsked = false;
+    static void SaveIfAsked();
 };
 
 } // namespace Extensions::Ostrovane::Data

@@ -163,8 +163,9 @@ void CloudStorage::Load() {
     Save();
 }
 
-void CloudStorage::Save(std::string_view pattern) const {
+void CloudStorage::Save(std::string_view pattern) {
     if (!_fullyLoaded) return;
+    if (pattern.empty()) _saveRequested = false;
     if (UseEncrypted()) {
         SaveEncrypted(pattern);
     } else {

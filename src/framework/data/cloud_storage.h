@@ -24,11 +24,13 @@ public:
     /// date-times missing from a plain store, as in a fresh installation, become the present moment.
     void Load();
     /// Writes the variables whose names begin with `pattern`, and takes all preferences to the disk.
-    void Save(std::string_view pattern = {}) const;
+    void Save(std::string_view pattern = {});
+    /// Leaves the save to the `StorageManager`, which looks for one that is due many times a second.
+    void RequestSave() { _saveRequested = true; }
+    bool IsSaveDue() const { return _saveRequested && _fullyLoaded; }
 
     /// Every properties set exists now: the next load is the whole one.
     void MarkSetsComplete() { _setsComplete = true; }
-    bool IsFullyLoaded() const { return _fullyLoaded; }
 
     /// The variables have been filled.
     Signal<> loaded;
@@ -39,6 +41,7 @@ private:
 
     bool _setsComplete = false;
     bool _fullyLoaded = false;
+    bool _saveRequested = false;
 };
 
 } // namespace Extensions::Ostrovane::Data
