@@ -1,23 +1,58 @@
 #include "app/launch.h"
 
+#include "engine/runtime.h"
+#include "framework/data/global_properties.h"
+#include "framework/localization/strings.h"
+#include "platform/stand_ins/texts.h"
+
 #include <fstream>
 
 namespace Shardvane::App {
 
-std::filesystem::path InstalledAssets() {
-    std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/shardvane";
-    const auto require = [&folder](const std::string& name) {
-        std::filesystem::path file = folder / name;
-        if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("missing asset: " + file.string());
-        return file;
-    };
+using namespace Extensions::Ostrovane;
 
-    std::ifstream contents(require("contents.txt"));
-    for (std::string name; std::getline(contents, name);) require(name);
-    return folder;
+namespace {
+
+std::filesystem::path RequireAsset(const std::string& name) {
+    std::filesystem::path file = InstalledAssets() / name;
+    if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("missing asset: " + file.string());
+    return file;
 }
 
-void Launch() {}
+struct FirstLogLine : Tracked {
+    FirstLogLine() {
+        Log::MessageReceived().Connect(*this, [this](LogLevel /*level*/, std::string_view line) {
+            if (text.empty()) text = line;
+        });
+    }
+
+    std::string text;
+};
+
+void RequireConfiguration() {
+    const Runtime trial({.assets = InstalledAssets()});
+    FirstLogLine reason;
+    try {
+        GlobalProperties::Load();
+    } catch (const std::exception&) {
+        throw std::runtime_error("cannot read the configuration: " + reason.text);
+    }
+}
+
+} // namespace
+
+std::filesystem::path InstalledAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/shardvane";
+}
+
+void CheckInstallation() {
+    std::ifstream contents(RequireAsset("contents.txt"));
+    for (std::string name; std::getline(contents, name);) RequireAsset(name);
+    RequireConfiguration();
+}
+
+void Launch() {
+    Platform::SetTranslator([](std::string_view key) { return Strings::T(key).ToString(); });
+}
 
 } // namespace Shardvane::App

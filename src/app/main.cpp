@@ -11,6 +11,7 @@ using namespace Engine;
 using namespace Shardvane::App;
 
 void Play(Platform::Settings settings, bool verbose) {
+    CheckInstallation();
     if (settings.data.empty()) settings.data = Platform::UserDataFolder();
 
     const Platform::ConsoleLog log(verbose ? LogLevel::Info : LogLevel::Warning); // outlives the last save

@@ -1,6 +1,7 @@
 #include "platform/shared_services.h"
 
 #include "platform/preferences/file_preferences.h"
+#include "platform/stand_ins/channel_stand_in.h"
 #include "platform/stand_ins/recorded_analytics.h"
 
 #include <fmt/core.h>
@@ -21,6 +22,7 @@ void MakeDataFolder(const std::filesystem::path& folder) {
 void InstallSharedServices(const Settings& settings) {
     MakeDataFolder(settings.data);
     Preferences::Install<FilePreferences>(settings.data);
+    ChannelSdk::Install<ChannelStandIn>();
     AnalyticsService::Install<RecordedAnalytics>();
 }
 

@@ -2,15 +2,46 @@
 
 #include "app/launch.h"
 #include "engine/core/application.h"
+#include "engine/graphics/frame.h"
 #include "engine/graphics/viewport.h"
 #include "engine/input/input.h"
+#include "engine/ui/inspection.h"
+#include "framework/common/event_manager.h"
+#include "framework/data/cloud.h"
 
 namespace Playtest {
 
-using namespace Engine;
+using namespace Extensions::Ostrovane;
+
+namespace {
+
+constexpr int kFramesOfPress = 3;
+/// The release, and one for whatever the click has put off until the next frame.
+constexpr int kFramesAfterPress = 2;
+
+/// Of several with that name, the one furthest to the front that a touch can reach.
+Inspection::Button PressableButton(std::string_view name) {
+    std::optional<Inspection::Button> found;
+    for (const Inspection::Button& button : Inspection::Buttons()) {
+        if (button.name == name && (!found || found->covered || !button.covered)) found = button;
+    }
+    if (!found) throw std::runtime_error(fmt::format("no button {} is shown", name));
+    if (found->covered) throw std::runtime_error(fmt::format("the button {} is covered", name));
+    if (!found->interactable) throw std::runtime_error(fmt::format("the button {} is not interactable", name));
+    return *found;
+}
+
+CloudBaseVariable& Variable(std::string_view key) {
+    CloudBaseVariable* variable = Cloud::Find(key);
+    if (!variable) throw std::invalid_argument(fmt::format("there is no persisted variable {}", key));
+    return *variable;
+}
+
+} // namespace
 
 Driver::Driver(const Options& options)
     : _runtime({.assets = Shardvane::App::InstalledAssets(), .seed = options.seed}), _platform(options) {
+    EventManager::Emitted().Connect(*this, [this](std::string_view name) { _events.Add(name); });
     Shardvane::App::Launch();
 }
 
@@ -25,6 +56,39 @@ bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
 void Driver::Touch(Vec2 fraction) { InputFeed::Press(Viewport::Current().FromFraction(fraction)); }
 
 void Driver::Lift() { InputFeed::Release(); }
+
+void Driver::Tap(std::string_view name) {
+    PressableButton(name);
+    if (Input::Pointer() || !InputFeed::IsDrained()) Lift();
+    while (!InputFeed::IsDrained() && !HasQuit()) RunFrames();
+
+    if (const Inspection::Button button = PressableButton(name); !button.touchPoint) {
+        Inspection::Reveal(button.button->Owner());
+        RunFrames();
+    }
+    const std::optional<Vec2> point = PressableButton(name).touchPoint;
+    if (!point) throw std::runtime_error(fmt::format("the button {} is out of reach", name));
+
+    InputFeed::Press(*point);
+    RunFrames(kFramesOfPress);
+    InputFeed::Release();
+    RunFrames(kFramesAfterPress);
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) const { Engine::Screenshot(file); }
+
+std::optional<std::string> Driver::Get(std::string_view key) const { return Variable(key).StringValue(); }
+
+void Driver::Set(std::string_view key, std::string_view text) {
+    CloudBaseVariable& variable = Variable(key);
+    if (!variable.TryAssign(std::string(text))) {
+        throw std::invalid_argument(fmt::format("{} is no {} value", text, NameOf(variable.TypeValue())));
+    }
+    if (!Cloud::Storage().IsFullyLoaded()) { // or the load that is still to come would undo it
+        Cloud::Storage().loaded.Connect(
+            *this, [key = variable.Name(), text = variable.StringValue()] { Variable(key).TryAssign(text); });
+    }
+}
 
 Happenings Driver::TakeJournal() {
     Platform::Journal& journal = Platform::Journal::Get();

@@ -38,11 +38,22 @@ public:
     /// Puts the finger down, or moves it, with the next frame. Fractions of the screen from its top left.
     void Touch(Engine::Vec2 fraction);
     void Lift();
+    /// A real touch and release on that button, over a few frames, scrolling to it if need be. A finger that is down
+    /// is lifted first. Throws when the button is hidden, covered or not interactable.
+    void Tap(std::string_view name);
 
-    State ReadState() const { return State::Read(); }
+    State ReadState() const { return State::Read(_platform); }
     /// Since the last call.
     Happenings TakeJournal();
 
+    /// A persisted variable in its text form, which for a text may be null.
+    std::optional<std::string> Get(std::string_view key) const;
+    /// Whatever its persistence rule.
+    void Set(std::string_view key, std::string_view text);
+
+    /// Ends the rewarded advert that is showing.
+    void EndAdvert(bool reward) { _platform.channel->EndAdvert(reward); }
+    void Screenshot(const std::filesystem::path& file) const;
     void MoveClock(std::chrono::milliseconds distance) { _platform.calendar->Move(distance); }
 
     /// The device's side: its calendar, its network and what its loudspeaker is playing.

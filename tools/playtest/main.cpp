@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/launch.h"
 #include "platform/desktop/system_calendar.h"
 #include "playtest/driver.h"
 #include "playtest/protocol.h"
@@ -42,6 +43,7 @@ int main(int count, char** arguments) {
         ->type_name("WxH");
 
     return commandLine.Run(count, arguments, [&] {
+        Shardvane::App::CheckInstallation();
         std::signal(SIGPIPE, SIG_IGN); // a caller that goes away closes the game like any other
         options.utcOffset = machine.OffsetAt(options.now);
         Playtest::Driver driver(options);

@@ -48,6 +48,13 @@ Json Lift(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Json Tap(Driver& driver, Arguments& arguments) {
+    const std::string_view name = arguments.Word();
+    arguments.End();
+    driver.Tap(name);
+    return {};
+}
+
 Json ReadState(Driver& driver, Arguments& arguments) {
     arguments.End();
     return ToJson(driver.ReadState());
@@ -56,6 +63,31 @@ Json ReadState(Driver& driver, Arguments& arguments) {
 Json TakeJournal(Driver& driver, Arguments& arguments) {
     arguments.End();
     return ToJson(driver.TakeJournal());
+}
+
+Json Get(Driver& driver, Arguments& arguments) {
+    const std::optional<std::string> value = driver.Get(arguments.Word());
+    arguments.End();
+    return {{"value", value ? Json(*value) : Json()}};
+}
+
+Json Set(Driver& driver, Arguments& arguments) {
+    const std::string_view key = arguments.Word();
+    driver.Set(key, arguments.Rest());
+    return {};
+}
+
+Json EndAdvert(Driver& driver, Arguments& arguments) {
+    const bool reward = arguments.Either("reward", "close");
+    arguments.End();
+    driver.EndAdvert(reward);
+    return {};
+}
+
+Json Screenshot(Driver& driver, Arguments& arguments) {
+    if (arguments.AtEnd()) throw std::invalid_argument("the file's name is missing");
+    driver.Screenshot(arguments.Rest());
+    return {};
 }
 
 Json MoveClock(Driver& driver, Arguments& arguments) {
@@ -78,8 +110,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"frames", Frames},       {"touch", Touch},     {"lift", Lift}, {"state", ReadState},
-    {"journal", TakeJournal}, {"clock", MoveClock}, {"quit", Quit},
+    {"frames", Frames},         {"touch", Touch}, {"lift", Lift}, {"tap", Tap},          {"state", ReadState},
+    {"journal", TakeJournal},   {"get", Get},     {"set", Set},   {"advert", EndAdvert}, {"clock", MoveClock},
+    {"screenshot", Screenshot}, {"quit", Quit},
 };
 
 Json Run(Driver& driver, Arguments arguments) {

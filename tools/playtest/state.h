@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform {
+class Headless;
+}
+
 namespace Playtest {
 
 struct Button {
@@ -29,7 +33,7 @@ struct Counts {
 /// The game at one moment, as a player sees it and a little more.
 struct State {
     /// Looks at the running game and changes nothing in it.
-    static State Read();
+    static State Read(const Platform::Headless& platform);
 
     /// Null unless a player can reach it.
     const Button* FindButton(std::string_view name) const;

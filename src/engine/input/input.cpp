@@ -160,6 +160,8 @@ void InputFeed::Cancel() { State().reports.push_back({Report::Kind::Cancel}); }
 
 void InputFeed::TurnWheel(float notches) { State().wheelReported += notches; }
 
+bool InputFeed::IsDrained() { return State().reports.empty(); }
+
 void InputFeed::SetKey(Key key, bool held) {
     InputState& state = State();
     if (state.held[IndexOf(key)] == held) return;

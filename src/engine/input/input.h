@@ -60,6 +60,9 @@ public:
     static void Cancel();
     static void TurnWheel(float notches);
     static void SetKey(Key key, bool held);
+
+    /// The frames have taken every report of the finger.
+    static bool IsDrained();
 };
 
 } // namespace Engine

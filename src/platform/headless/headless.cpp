@@ -27,6 +27,8 @@ Headless::Headless(const HeadlessSettings& settings) {
     audio = AudioOutput::Install<RecordedAudio>();
     Display::Install<MemoryDisplay>(settings.size);
     InstallSharedServices(settings);
+    channel = dynamic_cast<ChannelStandIn&>(ChannelSdk::Get());
+    channel->advertsWait = true;
     device = Device::Install<LocalDevice>(settings.data, settings.language.value_or(SystemLanguage::English));
     device->networkReachable = !settings.offline;
 }

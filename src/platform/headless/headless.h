@@ -5,6 +5,7 @@
 #include "platform/headless/recorded_audio.h"
 #include "platform/journal.h"
 #include "platform/local_device.h"
+#include "platform/stand_ins/channel_stand_in.h"
 
 namespace Platform {
 
@@ -26,6 +27,8 @@ public:
     Handle<FrameCalendar> calendar;
     Handle<LocalDevice> device;
     Handle<RecordedAudio> audio;
+    /// Its rewarded adverts wait to be ended.
+    Handle<ChannelStandIn> channel;
 };
 
 } // namespace Platform
