@@ -1,5 +1,8 @@
 #include "content/kit/animations.h"
 
+#include "engine/core/resources.h"
+#include "framework/data/resources_data_manager.h"
+
 namespace Shardvane::Content {
 namespace {
 
@@ -26,6 +29,12 @@ AnimationSet HoveringAnimations() { return Looping("Hover", {{.time = 1.4f, .off
 
 AnimationSet SpinningAnimations(float secondsPerTurn) {
     return Looping("Spin", {{.time = secondsPerTurn, .rotation = -360, .ease = Ease::Linear}});
+}
+
+void AddButtonAnimations() {
+    using Extensions::Ostrovane::ButtonAnimatorsData;
+    Resources::Add(ButtonAnimatorsData::kPath,
+                   [] { return ButtonAnimatorsData{.Normal = RestingAnimations(), .Pulse = PulsingAnimations()}; });
 }
 
 } // namespace Shardvane::Content

@@ -1,5 +1,8 @@
 #include "content/kit/kit.h"
 
+#include "framework/localization/translation.h"
+#include "framework/ui/audio_button.h"
+
 namespace Shardvane::Content {
 namespace {
 
@@ -19,6 +22,7 @@ Element Text(Object& parent, Words words, float size, Color color) {
     Label& label = text.Add<Label>(words.isKey ? std::string() : words.text, size);
     label.color = color;
     label.outline = Theme::kOutline;
+    if (words.isKey) text.Add<Extensions::Ostrovane::Translation>(std::move(words.text));
     return text;
 }
 
@@ -105,8 +109,8 @@ Element Carousel(Object& parent, float spacing) {
 }
 
 Element Title(Object& parent, Words words, Color ribbon) {
-    const Element title = Group(parent, "Title").Size(810, 180).With<UiImage>(KitSprite("ribbon"), ribbon);
-    Text(title, std::move(words), Theme::kTitleSize, Theme::kText).Size(530, 100);
+    const Element title = Group(parent, "Title").Size(756, 168).With<UiImage>(KitSprite("ribbon"), ribbon);
+    Text(title, std::move(words), Theme::kTitleSize, Theme::kText).Size(490, 96);
     return title;
 }
 
@@ -153,7 +157,7 @@ Element Rays(Object& parent, Color tint, float size) {
 
 Element Showcase(Object& parent, std::string_view path, Color rays, float size) {
     const Element showcase = Group(parent, "Showcase").Size(size, size);
-    Rays(showcase, rays.WithAlpha(0.7f), size * 1.7f);
+    Rays(showcase, rays.WithAlpha(0.7f), size * 1.55f);
     Picture(showcase, path).Size(size, size).Hovering();
     return showcase;
 }
@@ -217,7 +221,7 @@ Element CloseButton(Object& panel, std::string name) {
 }
 
 Element AsButton(Element element, std::string name) {
-    return element.Named(std::move(name)).With<UiButton>().Animated();
+    return element.Named(std::move(name)).With<UiButton>().With<Extensions::Ostrovane::AudioButton>().Animated();
 }
 
 } // namespace Shardvane::Content
