@@ -31,6 +31,7 @@ public:
 
     /// Every properties set exists now: the next load is the whole one.
     void MarkSetsComplete() { _setsComplete = true; }
+    bool IsFullyLoaded() const { return _fullyLoaded; }
 
     /// The variables have been filled.
     Signal<> loaded;
