@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/crystals/base_crystal_component.h"
+
+#include <span>
+
+namespace Shardvane::Scenes::GameScene::Crystals {
+class BaseCrystal;
+}
+
+namespace Shardvane::Scenes::GameScene::Crystals::Components {
+
+/// A crystal that makes small ones while the battle runs, each a copy of a pattern that goes with the breeder.
+/// The hit points of each are added to the level's as it appears.
+class Breeder : public BaseCrystalComponent {
+public:
+    void Stop() override { _spawning.Stop(); }
+    void Continue() override;
+
+protected:
+    Breeder(float timer, int hp) : _hp(hp), _timer(timer) {}
+
+    /// Draws this breeder's numbers, and returns the inactive pattern.
+    virtual Object& Prepare() = 0;
+    virtual void Spawn() = 0;
+    /// Gives the offspring one of those kinds of part, or nothing for a kind that is not a mutation.
+    void Mutate(Object& offspring, std::span<const CrystalComponentType> kinds) const;
+
+    int _hp;
+    /// One more than this many come on the timer.
+    int _max = 0;
+    /// How many come at once, before the timer starts.
+    int _firstLitter = 0;
+    Vec3 _size{1};
+    Handle<Object> _prepareGO;
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+    Routine Breed();
+    void Bear();
+
+    float _timer;
+    int _generated = 0;
+    RoutineHandle _spawning;
+};
+
+/// Throws out crystals that live on after it.
+class GeneratorCrystalsComponent final : public OfKind<CrystalComponentType::GENERATOR_CRYSTALS, Breeder> {
+public:
+    explicit GeneratorCrystalsComponent(float timer = 3, int hp = 1) : OfKind(timer, hp) {}
+
+    void Stop() override;
+    void Continue() override;
+
+private:
+    Object& Prepare() override;
+    void Spawn() override;
+};
+
+/// Surrounds itself with crystals that orbit it and die with it.
+class SatteliteCrystalsComponent final : public OfKind<CrystalComponentType::SATTELITE, Breeder> {
+public:
+    explicit SatteliteCrystalsComponent(float timer) : OfKind(timer, 1) {}
+
+    /// The hit points of one offspring: from half the level's number up to all of it.
+    static int DrawHP();
+
+private:
+    Object& Prepare() override;
+    void Spawn() override;
+
+    float _radius = 0;
+    bool _sign = false; // the side of the next one
+};
+
+/// Carries a satellite clockwise round its parent, and kills it when that dies.
+class RotationComponent final : public OfKind<CrystalComponentType::ROTATION> {
+public:
+    /// Degrees a second.
+    RotationComponent(float speed, Object& parent) : _speed(speed), _parent(parent) {}
+
+    void Stop() override { _running = false; }
+    void Continue() override { _running = true; }
+
+private:
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnParentDeath();
+
+    bool _running = true;
+    float _speed;
+    Handle<Object> _parent;
+};
+
+} // namespace Shardvane::Scenes::GameScene::Crystals::Components

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/game.h"
+
+#include <vector>
+
+namespace Shardvane::Scenes::GameScene::Crystals {
+
+/// Circles its parent.
+class Run final : public Component {
+private:
+    void OnStart() override { _parent = Owner().Parent(); }
+    void OnFrame() override;
+
+    Handle<Object> _parent;
+};
+
+/// A ring of evenly spaced runes that follows an object.
+class Runs final : public Component {
+public:
+    static constexpr float COEFF_RADIAN = 57.2958f;
+    /// The ring's radius.
+    static constexpr float COEFF_WHOLE = 0.5f;
+
+    /// What it follows.
+    Handle<Object> t;
+    /// Those beyond `countRuns` are hidden.
+    std::vector<Handle<Object>> arrRuns;
+    float countRuns = 9;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+};
+
+/// The bubble round a crystal that carries a shield. It is hidden until it is given a size.
+class ShieldScaleComponent final : public Component {
+public:
+    static constexpr bool kCopyable = true;
+
+    Handle<Object> transform1, transform2;
+
+    /// The scale of the crystal that the bubble is to fit.
+    void SetScale(Vec3 scale);
+
+private:
+    void OnStart() override;
+};
+
+} // namespace Shardvane::Scenes::GameScene::Crystals

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "game/game.h"
+
+#include <bitset>
+
+namespace Shardvane::Scenes::GameScene::Crystals {
+
+enum class TypeVelocityChanger {
+    WALL,
+    WALL_IMPULSE,
+    FLOOR,
+    FLOOR_IMPULSE,
+    FLOOR_DOUBLE,
+    ACCELERATION,
+    TELEPORT,
+    CREATE_CHILDREN,
+    SPAWNER,
+};
+
+/// Why a crystal hangs in the air.
+enum class Suspension { SlideIn, Teleport, Freeze, Pause };
+
+/// The one owner of the motion of a crystal or a stone: how it bounces, when it hangs, and how it gets going again.
+///
+/// Reasons to hang may overlap in any order. While any holds, the body has neither speed nor weight; the velocity and
+/// gravity here are then those that it will get back when the last is lifted, and every rule works on those.
+class CrystalVelocityChanger final : public Component {
+public:
+    static constexpr bool kCopyable = true;
+    static constexpr float WALL_IMPULSE_STONE = 0.3f;
+
+    /// The velocity that it is working its way back to; zero when it is not.
+    Vec2 AccelerationVelocity{0};
+
+    RigidBody& Rb2D() const { return Owner().Require<RigidBody>(); }
+
+    Vec2 Velocity() const { return IsSuspended() ? _keptVelocity : Rb2D().Velocity(); }
+    /// The last four kinds set the velocity given; the others are the arena's bounces.
+    void SetVelocity(TypeVelocityChanger typeChanger, Vec2 velocity = Vec2(0));
+    float GravityScale() const { return IsSuspended() ? _keptGravityScale : Rb2D().GravityScale(); }
+    void SetGravityScale(float scale);
+
+    /// Away from the middle of the field.
+    bool IsHeadingOut() const { return Velocity().x * Owner().Point().x > 0; }
+
+    void Suspend(Suspension reason);
+    void Lift(Suspension reason);
+    bool IsSuspended() const { return _suspensions.any(); }
+    bool IsSuspendedBy(Suspension reason) const { return _suspensions[static_cast<std::size_t>(reason)]; }
+
+    /// Slows it to a crawl, from which it gathers its present speed again. The player gets a moment to react.
+    void Accelerate();
+    bool IsAccelerating() const { return !IsSame(AccelerationVelocity, Vec2(0)); }
+
+private:
+    void Assign(Vec2 velocity);
+    void BounceOffFloor();
+    Routine GatherSpeed();
+
+    std::bitset<kValuesOf<Suspension>.size()> _suspensions;
+    Vec2 _keptVelocity{0};
+    float _keptGravityScale = 0;
+};
+
+} // namespace Shardvane::Scenes::GameScene::Crystals
