@@ -10,11 +10,16 @@ SDL_Color ToBytes(Color color) {
 
 SDL_BlendMode ModeOf(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-/// Neither turned nor mirrored.
-bool IsUpright(const Quad& quad) {
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
-           topRight.x == bottomRight.x && topLeft.x < topRight.x && topLeft.y < bottomLeft.y;
+/// The software renderer smooths what it copies, but not its triangles. Turning a copy is slow, so that is kept for
+/// whole sprites of a size at which rough edges would show.
+bool IsBetterCopied(const Quad& quad, Rect part) {
+    constexpr float kNoticeableWidth = 40;
+    const Vec2 across = quad.corners[1] - quad.corners[0];
+    const Vec2 down = quad.corners[3] - quad.corners[0];
+    if (part.Size().x <= 0 || part.Size().y <= 0) return false;
+    if (across.y == 0 && down.x == 0) return across.x > 0 && down.y > 0;
+    const bool unmirroredRectangle = glm::dot(Direction({-across.y, across.x}), Direction(down)) > 0.9999f;
+    return unmirroredRectangle && part.Size() == Vec2(1) && glm::length(across) >= kNoticeableWidth;
 }
 
 } // namespace
@@ -35,8 +40,8 @@ void Batch::AddQuad(const Texture& texture, const Quad& quad, Rect part, Color t
     const bool covers = texture.opaque && tint.a >= 1 && blend == Blend::Normal;
     Use(texture.native, covers ? SDL_BLENDMODE_NONE : ModeOf(blend));
     const SDL_Color color = ToBytes(tint);
-    if (_software && texture.native && IsUpright(quad) && part.min.x < part.max.x && part.min.y < part.max.y) {
-        Copy(texture, {quad.corners[0], quad.corners[2]}, part, color);
+    if (_software && texture.native && IsBetterCopied(quad, part)) {
+        Copy(texture, quad, part, color);
         return;
     }
 
@@ -79,16 +84,26 @@ void Batch::Use(SDL_Texture* texture, SDL_BlendMode mode) {
     }
 }
 
-/// The software renderer would find the rectangle by itself, but it cuts off fractions and so opens seams.
-void Batch::Copy(const Texture& texture, Rect target, Rect part, SDL_Color tint) {
+void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint) {
     Flush();
     SDL_Rect from = ToWholePixels({part.min * texture.size, part.max * texture.size});
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
-    const SDL_Rect to = ToWholePixels(target);
     SDL_SetTextureColorMod(texture.native, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.native, tint.a);
-    SDL_RenderCopy(_renderer, texture.native, &from, &to);
+
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    const Vec2 across = topRight - topLeft;
+    if (across.y == 0 && across.x > 0) {
+        const SDL_Rect to = ToWholePixels({topLeft, bottomRight});
+        SDL_RenderCopy(_renderer, texture.native, &from, &to);
+        return;
+    }
+    const Vec2 centre = (topLeft + bottomRight) / 2.0f;
+    const Vec2 half = Vec2(glm::length(across), glm::distance(topLeft, bottomLeft)) / 2.0f;
+    const SDL_Rect to = ToWholePixels({centre - half, centre + half});
+    SDL_RenderCopyEx(_renderer, texture.native, &from, &to, glm::degrees(std::atan2(across.y, across.x)), nullptr,
+                     SDL_FLIP_NONE);
 }
 
 } // namespace Engine

@@ -15,7 +15,7 @@ class Batch {
 public:
     explicit Batch(SDL_Renderer* renderer);
 
-    /// Without a graphics card, upright pictures are drawn much faster and more smoothly than turned ones.
+    /// Without a graphics card, upright pictures are drawn much faster than turned ones.
     bool IsSoftware() const { return _software; }
 
     void AddQuad(const Texture& texture, const Quad& quad, Rect part, Color tint, Blend blend);
@@ -24,7 +24,7 @@ public:
 
 private:
     void Use(SDL_Texture* texture, SDL_BlendMode mode);
-    void Copy(const Texture& texture, Rect target, Rect part, SDL_Color tint);
+    void Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint);
 
     SDL_Renderer* _renderer;
     bool _software = false;

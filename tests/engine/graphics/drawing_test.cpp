@@ -1,0 +1,163 @@
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/frame.h"
+#include "engine/graphics/painter.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/viewport.h"
+#include "engine/graphics/world_text.h"
+#include "platform/headless/memory_display.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+#include <glm/common.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Rect kEverywhere{-kReferenceSize, 2.0f * kReferenceSize};
+
+struct Sketch final : Drawable {
+    explicit Sketch(std::function<void(Painter&)> strokes) : draw(std::move(strokes)) {}
+    void Draw(Painter& painter) const override { draw(painter); }
+
+    std::function<void(Painter&)> draw;
+};
+
+class DrawingTest : public Testing::EngineTest {
+protected:
+    DrawingTest() { Display::Install<Platform::MemoryDisplay>(kReferenceSize / 2.0f); }
+
+    Bitmap Picture() const {
+        Screenshot(folder.Path() / "frame.png");
+        return Bitmap::Read(folder.Path() / "frame.png");
+    }
+
+    /// The box, in output pixels, round everything in which that channel is bright.
+    Rect Extent(std::uint8_t Bitmap::Pixel::*channel) const {
+        const Bitmap picture = Picture();
+        Rect extent{Vec2(picture.width, picture.height), {}};
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (picture.At(x, y).*channel < 128) continue;
+                extent = {glm::min(extent.min, Vec2(x, y)), glm::max(extent.max, Vec2(x + 1, y + 1))};
+            }
+        }
+        return extent;
+    }
+
+    /// At the origin, as 0xRRGGBB.
+    int Middle() const {
+        const Bitmap::Pixel pixel = Picture().At(270, 480);
+        return pixel.r << 16 | pixel.g << 8 | pixel.b;
+    }
+
+    static SpriteRenderer& AddDisc(Color color) {
+        auto& disc = Object::Create("disc").Add<SpriteRenderer>(Sprite::Require("Image/Kit/disc"));
+        disc.color = color;
+        return disc;
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+MATCHER_P2(IsAbout, x, y, "") { return std::abs(arg.x - x) <= 2 && std::abs(arg.y - y) <= 2; }
+
+TEST_F(DrawingTest, SpritesAreFoundByPathInTheAssetsAlone) {
+    const Sprite bullet = Sprite::Load("Image/Projectiles/bullet");
+    EXPECT_EQ(bullet.Name(), "bullet");
+    EXPECT_EQ(bullet.Size(), Vec2(32, 80));
+    EXPECT_EQ(bullet, Sprite::Require("Image/Projectiles/bullet"));
+    EXPECT_FALSE(Sprite::Load("../shardvane/Image/Projectiles/bullet"));
+    EXPECT_THROW(Sprite::Require("Image/nothing"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, LayerThenOrderThenDepthThenAgeDecideWhatIsInFront) {
+    auto& red = AddDisc(kRed);
+    auto& green = AddDisc(kGreen);
+    EXPECT_EQ(Middle(), 0x00ff00);
+    red.Owner().local.position.z = -1;
+    EXPECT_EQ(Middle(), 0xff0000);
+    green.order = 1;
+    EXPECT_EQ(Middle(), 0x00ff00);
+    red.layer = SortingLayer::Gameplay;
+    EXPECT_EQ(Middle(), 0xff0000);
+    red.additive = true;
+    EXPECT_EQ(Middle(), 0xffff00);
+    red.Disable();
+    EXPECT_EQ(Middle(), 0x00ff00);
+}
+
+TEST_F(DrawingTest, ASpriteStandsWhereItsObjectDoesAlsoAfterUnloadingAndOnANewDisplay) {
+    auto& disc = AddDisc(kRed);
+    disc.size = Vec2(1, 0.25f);
+    disc.Owner().local = {.position = {1, 2, 0}, .rotation = 90, .scale = Vec3(2)};
+    const Rect extent = Extent(&Bitmap::Pixel::r);
+    EXPECT_THAT(extent.Centre(), IsAbout(270 + 96, 480 - 192));
+    EXPECT_NEAR(extent.Size().y, 4 * extent.Size().x, 8);
+
+    disc.sprite.Unload();
+    EXPECT_EQ(Extent(&Bitmap::Pixel::r).Size(), extent.Size());
+    Display::Install<Platform::MemoryDisplay>(kReferenceSize / 2.0f);
+    EXPECT_EQ(Extent(&Bitmap::Pixel::r).Size(), extent.Size());
+}
+
+TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
+    Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
+    Object::Create("sketch").Add<Sketch>([](Painter& painter) {
+        painter.Fill(kEverywhere, kRed);
+        painter.PushClip({{0, 0}, {400, 400}});
+        painter.PushClip({{500, 500}, {600, 600}});
+        painter.Fill(kEverywhere, kBlue);
+        painter.PopClip();
+        painter.PushClip({{200, 200}, {800, 800}});
+        painter.Fill(kEverywhere, kGreen);
+        painter.PopClip();
+        painter.PopClip();
+    });
+    EXPECT_EQ(Extent(&Bitmap::Pixel::r).min, Vec2(265, 0));
+    EXPECT_EQ(Extent(&Bitmap::Pixel::r).max, Vec2(535, 480));
+    EXPECT_EQ(Extent(&Bitmap::Pixel::g).min, Vec2(315, 50));
+    EXPECT_EQ(Extent(&Bitmap::Pixel::g).max, Vec2(365, 100));
+    EXPECT_EQ(Extent(&Bitmap::Pixel::b).max, Vec2(0, 0));
+    EXPECT_THAT(Viewport::Current().FromFraction({535.0f / 800, 0.5f}), IsAbout(1080, 960));
+}
+
+TEST_F(DrawingTest, ANumberIsCentredUprightOutlinedAndShrunkToFit) {
+    auto& number = Object::Create("number").Add<WorldText>("8");
+    number.Owner().SetRotation(90);
+    number.size = 1;
+    number.color = kRed;
+    number.outlineColor = kGreen;
+    const Rect digit = Extent(&Bitmap::Pixel::r);
+    EXPECT_THAT(digit.Centre(), IsAbout(270, 480));
+    EXPECT_THAT(Extent(&Bitmap::Pixel::g).Size() - digit.Size(), IsAbout(17, 17));
+
+    number.text = "888888";
+    number.maxWidth = 2;
+    EXPECT_NEAR(Extent(&Bitmap::Pixel::r).Size().x, 190, 6);
+}
+
+TEST_F(DrawingTest, TextIsStillRightAfterMoreLettersThanTheAtlasHolds) {
+    auto& number = Object::Create("number").Add<WorldText>("7");
+    const Rect before = Extent(&Bitmap::Pixel::r);
+    auto& title = Object::Create("title").Add<WorldText>("摧毁所有水晶");
+    title.outline = 0;
+    for (title.size = 2.2f; title.size < 2.6f; title.size += 0.02f) PresentFrame();
+    title.Disable();
+    number.color = kRed;
+    EXPECT_EQ(Extent(&Bitmap::Pixel::r).Size(), before.Size());
+}
+
+TEST(Bitmap, ClearPixelsNeverDarkenTheirNeighbours) {
+    Bitmap bitmap(4, 2, {});
+    bitmap.At(0, 0) = {.r = 200, .a = 255};
+    Bitmap half = bitmap.Halved();
+    half.BleedColours();
+    EXPECT_THAT(half.At(0, 0), testing::FieldsAre(0, 0, 200, 64));
+    EXPECT_THAT(half.At(1, 0), testing::FieldsAre(0, 0, 200, 0));
+}
+
+} // namespace
+} // namespace Engine
