@@ -1,8 +1,12 @@
 #include "app/launch.h"
 
+#include "app/loading_scene.h"
+#include "content/content.h"
+#include "content/scenes/splash_scene.h"
 #include "engine/runtime.h"
 #include "framework/data/global_properties.h"
 #include "framework/localization/strings.h"
+#include "framework/ui/game_scene_manager.h"
 #include "platform/stand_ins/texts.h"
 
 #include <fstream>
@@ -53,6 +57,12 @@ void CheckInstallation() {
 
 void Launch() {
     Platform::SetTranslator([](std::string_view key) { return Strings::T(key).ToString(); });
+    Content::Register();
+    Stage::AddScene(GameSceneManager::START_SCENE, [](Scene& scene) {
+        scene.Add("LoadingScene").Add<LoadingScene>().initSceneName = GameSceneManager::GAME_SCENE;
+        Content::BuildSplashScene(scene);
+    });
+    Stage::Load(GameSceneManager::START_SCENE);
 }
 
 } // namespace Shardvane::App
