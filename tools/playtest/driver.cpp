@@ -85,8 +85,10 @@ void Driver::Set(std::string_view key, std::string_view text) {
         throw std::invalid_argument(fmt::format("{} is no {} value", text, NameOf(variable.TypeValue())));
     }
     if (!Cloud::Storage().IsFullyLoaded()) { // or the load that is still to come would undo it
-        Cloud::Storage().loaded.Connect(
-            *this, [key = variable.Name(), text = variable.StringValue()] { Variable(key).TryAssign(text); });
+        Cloud::Storage().loaded.Connect(*this, [this, key = variable.Name(), text = variable.StringValue()] {
+            Variable(key).TryAssign(text);
+            if (Cloud::Storage().IsFullyLoaded()) Cloud::Storage().loaded.Disconnect(*this);
+        });
     }
 }
 
