@@ -39,7 +39,10 @@ void Runtime::RunFrame(bool draw) {
     if (running) Advance();
     Tween::AdvanceAll();
     StateAnimator::AdvanceAll();
-    if (running) ParticleSystem::AdvanceAll();
+    if (running) {
+        ParticleSystem::AdvanceAll();
+        Trees::Clock::Shared().Advance(Time::Delta());
+    }
     World::Get().StartNewComponents();
     if (draw) PresentFrame();
 
@@ -57,7 +60,6 @@ void Runtime::Advance() {
 
     Scheduler::Get().Resume(Wait::For::Frame);
     Scheduler::Get().InvokeDue();
-    Trees::Clock::Shared().Advance(Time::Delta());
 }
 
 void Runtime::RunPhysicsStep() {
