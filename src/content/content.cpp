@@ -1,9 +1,21 @@
 #include "content/content.h"
 
+#include "content/battle/battle_content.h"
 #include "content/kit/animations.h"
+#include "content/scenes/game_scene.h"
+#include "framework/ui/game_scene_manager.h"
+#include "game/game.h"
 
 namespace Shardvane::Content {
 
-void Register() { AddButtonAnimations(); }
+void Register() {
+    AddButtonAnimations();
+    AddArenaTemplates();
+    AddShipTemplates();
+    AddWeaponTemplates();
+    AddCoinTemplates();
+
+    Stage::AddScene(GameSceneManager::GAME_SCENE, BuildGameScene);
+}
 
 } // namespace Shardvane::Content

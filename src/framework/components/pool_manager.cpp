@@ -14,10 +14,12 @@ struct Idle {
 std::deque<Idle>& Available(std::string_view name) { return Entry(RunState<StringMap<std::deque<Idle>>>(), name); }
 
 IPoolObject* TakeHead(std::deque<Idle>& queue) {
+    // All that went with an earlier scene are dropped at once, or the pool would grow with every scene.
+    while (!queue.empty() && !queue.front().object) queue.pop_front();
     if (queue.empty()) return nullptr;
     const Object* head = queue.front().object.Get();
     queue.pop_front();
-    return head && !head->IsDoomed() ? head->Get<IPoolObject>() : nullptr;
+    return head->IsDoomed() ? nullptr : head->Get<IPoolObject>();
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "content/scenes/game_scene.h"
+
+#include "content/battle/battle_content.h"
+#include "content/screens/hud.h"
+#include "content/screens/start_menu.h"
+#include "framework/ui/menus_manager.h"
+#include "game/battle/field/particles_manager.h"
+#include "game/battle/flow/canvas_script.h"
+#include "game/battle/flow/canvas_win_finished_component.h"
+#include "game/data/crystal_resources_data_manager.h"
+#include "game/data/properties_initializer.h"
+
+namespace Shardvane::Content {
+namespace {
+
+/// Each screen lies over those before it.
+void AddScreens(Object& canvas) {
+    canvas.Add<Canvas>();
+    canvas.Add<Widget>(Vec2(kFill));
+    std::vector<Handle<BaseMenu>>& menus = canvas.Add<MenusManager>().menus;
+
+    const Hud hud = AddHud(canvas);
+    menus.emplace_back(hud.menu);
+    AddStartMenu(canvas, hud.topPanel);
+    menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
+}
+
+} // namespace
+
+void BuildGameScene(Scene& scene) {
+    // What everything else reads comes to life first.
+    scene.Add("Properties").Add<PropertiesInitializer>();
+    scene.Add("DataAssets").Add<CrystalResourcesDataManager>();
+    scene.Add("Particles").Add<ParticlesManager>();
+    AddBattleSounds(scene);
+    AddButtonSounds(scene);
+
+    Object& controller = scene.Add("Controller");
+    controller.Add<CanvasScript>();
+    controller.Add<CanvasComponents::CanvasWinFinishedComponent>();
+
+    AddArena(scene);
+    AddShip(scene);
+    // WIRE(crystals): the generator and the spawners
+
+    AddScreens(scene.Add("Canvas"));
+}
+
+} // namespace Shardvane::Content

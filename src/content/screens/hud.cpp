@@ -1,0 +1,90 @@
+#include "content/screens/hud.h"
+
+#include "framework/ui/close_buttons.h"
+#include "game/battle/flow/progress_component.h"
+#include "game/battle/sound/settings_buttons.h"
+#include "game/meta/hud/menu_battle.h"
+#include "game/meta/hud/menu_settings.h"
+
+namespace Shardvane::Content {
+namespace {
+
+constexpr float kBarHeight = 48;
+
+Element CrystalPanel(Object& parent, ProgressComponent& progress) {
+    const Element panel = Row(parent, Theme::kSmallGap).Width(kFill);
+    const Element level = Pill(panel);
+    Icon(level, "crystal", 52).Tint(Theme::kCyanText);
+    progress.levelText = Heading(level);
+
+    const Element bars = Group(panel).Size(kFill, kBarHeight);
+    const Element idle = ProgressBar(bars, Theme::kCyan, kBarHeight);
+    const Element bright = ProgressBar(bars, Color::Hex(0xb8f6ff), kBarHeight);
+    progress.noActive = idle;
+    progress.noActiveSlider = idle;
+    progress.active = bright;
+    progress.activeSlider = bright;
+    return panel;
+}
+
+Element BossPanel(Object& parent) {
+    const Element panel = Row(parent).Width(kFill).Align(Anchor::kLeft);
+    const Element title = Pill(panel);
+    Icon(title, "skull", 60).Tint(Theme::kRedText);
+    Heading(title).TextColor(Theme::kRedText);
+    return panel;
+}
+
+template <class Switch>
+void SettingRow(Object& panel, std::string button, std::string_view icon, std::string key) {
+    const Element row = Card(panel);
+    Icon(row, icon).Tint(Theme::kCyanText);
+    Heading(row, Translated(std::move(key)));
+    Spacer(row);
+    const Element toggle =
+        AsButton(Picture(row, "Image/Kit/switch_on").Size(232, Theme::kTouchSize), std::move(button));
+    auto& setting = toggle.Add<Switch>();
+    setting.active = Sprite::Require("Image/Kit/switch_on");
+    setting.inactive = Sprite::Require("Image/Kit/switch_off");
+}
+
+} // namespace
+
+Hud AddHud(Object& canvas) {
+    auto& progress = canvas.AddChild("Progress").Add<ProgressComponent>();
+    const Element screen = Screen(canvas, "Battle", Backdrop::None);
+    auto& menu = screen.Add<MenuBattle>();
+
+    const Element top = Row(screen, Theme::kSmallGap).Width(kFill).Padding(Insets::Sides(24, 16)).At(Anchor::kTop);
+    menu.crystalPanel = CrystalPanel(top, progress);
+    menu.crystalLevelText = progress.levelText;
+    const Element bossPanel = BossPanel(top);
+    menu.bossPanel = bossPanel;
+    menu.bossTitle = bossPanel;
+    // WIRE(menus): the coins earned in this battle, in a Pill here
+    const Element settings = RoundButton(top, "SettingsButton", "pause", Theme::kTouchSize).With<SettingsButton>();
+
+    // WIRE(bosses): the title and the countdown
+    menu.bossTimer = Group(screen, "BossTimer");
+    return {menu, top, settings};
+}
+
+BaseMenu& AddSettingsScreen(Object& canvas, Object& settingsButton) {
+    const Element screen = Screen(canvas, "Settings");
+    auto& menu = screen.Add<MenuSettings>();
+    menu.settingsButton = settingsButton;
+
+    const Element panel = Panel(screen, Translated("ui.settings.title"));
+    SettingRow<BackgroundSoundsSettingsButton>(panel, "BackgroundSoundsSettingsButton", "music", "ui.settings.music");
+    SettingRow<GameSoundsSettingsButton>(panel, "GameSoundsSettingsButton", "sound", "ui.settings.sounds");
+    SettingRow<VibroSettingsButton>(panel, "VibroSettingsButton", "vibration", "ui.settings.vibration");
+    PrimaryButton(panel, "SettingsCloseButton", Translated("ui.settings.resume"), "play")
+        .Width(kFill)
+        .Add<SettingsCloseButton>();
+    QuietButton(panel, "BattleExitButton", Translated("ui.settings.leave"), "exit")
+        .Width(kFill)
+        .Add<Battle::BattleExitButton>();
+    return menu;
+}
+
+} // namespace Shardvane::Content

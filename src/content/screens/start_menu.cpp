@@ -1,0 +1,27 @@
+#include "content/screens/start_menu.h"
+
+#include "content/kit/kit.h"
+#include "game/meta/start/game_manager.h"
+
+namespace Shardvane::Content {
+
+void AddStartMenu(Object& canvas, Object& topGroup) {
+    auto& gate = canvas.AddChild("StartGate").Add<GameManager>();
+    const Element screen = Screen(canvas, "StartMenu", Backdrop::Clear);
+    gate.menuGroup = screen;
+    gate.topGroup = topGroup;
+
+    const Element page = Page(screen);
+    Spacer(page);
+    Picture(page, "Image/Brand/logo");
+    Spacer(page);
+    const Element start = PrimaryButton(page, "GameManager.StartGame", Translated("ui.start.play"), "play").Pulsing();
+    start.Part<UiButton>().clicked.Connect(gate, &GameManager::StartGame);
+    gate.startBtn = start;
+    // WIRE(menus): the ways to the garage, the daily bonus (which wears this badge), the coins, the leaderboard and
+    // home
+    gate.signInBadge = Badge(start).Hidden();
+    Spacer(page);
+}
+
+} // namespace Shardvane::Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/graphics/sprite_renderer.h"
+#include "framework/common/listening_component.h"
+
+#include <string>
+
+/// The stretch of space behind the battle: another for each of eighteen levels in turn.
+class GameBackground final : public Extensions::Ostrovane::ListeningComponent {
+public:
+    static constexpr std::string_view BACKGROUND_STORAGE_KEY = "GLOBAL_GAME_BACKGROUND";
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+    static std::string CurrentName();
+    void Show();
+
+    Engine::Handle<Engine::SpriteRenderer> _renderer;
+};

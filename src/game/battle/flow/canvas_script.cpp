@@ -1,0 +1,246 @@
+#include "game/battle/flow/canvas_script.h"
+
+#include "channel/sdk_manager.h"
+#include "engine/services/preferences.h"
+#include "framework/analytics/tracker.h"
+#include "framework/components/shaker.h"
+#include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menus_manager.h"
+#include "game/battle/ship/player.h"
+#include "game/battle/sound/sounds_manager.h"
+#include "game/data/battle_properties.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/data/ship_properties.h"
+#include "game/meta/start/game_manager.h"
+#include "online/leaderboards/leaderboard_manager.h"
+#include "online/storage_manager.h"
+
+namespace Shardvane::Scenes::GameScene {
+namespace {
+
+constexpr int kBossCount = 7;
+/// Seconds from a level's end to the advert that follows it.
+constexpr float kInterstitialDelay = 2.5f;
+constexpr std::string_view kReviewScreen = "MENU_REVIEW";
+
+bool IsBossLevel() { return GameProperties::LevelType() == TypeBattle::BOSS; }
+
+PropertyMap LevelProperty() { return {{"Level", std::to_string(WithProperties::Common().Level)}}; }
+
+} // namespace
+
+bool CanvasScript::IsGuideInProgress() { return ScreenNames::IsGuideStep(MenusManager::Instance()->ActiveType()); }
+
+void CanvasScript::ActivateMenu(const std::string& menu) {
+    MenusManager& menus = *MenusManager::Instance();
+    const bool isGuide = ScreenNames::IsGuideStep(menu);
+    if (!isGuide) SoundsManager::Instance()->PlayBackground(menu);
+    EventManager::EmitEvent(MenusManager::EVENT_DEACTIVATE_MENU);
+    if (menus.ActiveType() == menu) return;
+    if (!MenusManager::Find(menu)) throw std::invalid_argument(fmt::format("there is no screen named {}", menu));
+
+    if (menus.HasActiveMenu()) _activeMenu = menus.ActiveMenu();
+    if (_activeMenu && !isGuide) _activeMenu->SetActive(false);
+    menus.SetActiveType(menu);
+    if (menu == kReviewScreen) menus.PreviousType = ScreenNames::kBattle;
+    _activeMenu = menus.ActiveMenu();
+
+    const bool isDefeat = menu == ScreenNames::kDefeat || menu == ScreenNames::kBossDefeat;
+    if (isDefeat && menus.PreviousType == ScreenNames::kBattle) {
+        StartRoutine(ShowDefeatAfterTheBurst());
+        return;
+    }
+    if (menu == ScreenNames::kBattle) Player::Instance()->State = PlayerState::PLAY;
+    _activeMenu->SetActive(true);
+    if (!isDefeat) EventManager::EmitEvent(GameSceneEventType::BATTLE_MENU_RENDERED, menus.ActiveType());
+}
+
+void CanvasScript::WaitTimeShowInters() {
+    constexpr int kAfterLevelAdvert = 201;
+    if (const auto sdk = SdkManager::Instance())
+        sdk->ShowAd(SdkManager::VideoType::IntersAd, {}, "", kAfterLevelAdvert);
+}
+
+void CanvasScript::OnCreate() {
+    if (!BecomeInstanceIfFirst()) return RemoveNow();
+    for (int boss = 1; boss <= kBossCount; ++boss) {
+        PrefBosses.push_back(Template::Load(fmt::format("Prefabs/Boss/Boss_{}", boss)));
+    }
+}
+
+void CanvasScript::OnEnable() {
+    ListenWhileEnabled(GameSceneEventType::BATTLE_NEW_LEVEL, &CanvasScript::OnNew);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_END_LEVEL, &CanvasScript::OnEnd);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_STOP, &CanvasScript::OnStop);
+    ListenWhileEnabled(BaseMenu::MENU_SWITCH_EVENT_NAME, &CanvasScript::OnSwitch);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_CONTINUE, &CanvasScript::OnContinue);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_CONTINUE_ON_RECOVER_LEVEL, &CanvasScript::OnContinueOnRecover);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_BEGIN_WIN, &CanvasScript::OnBeginWin);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_WIN, &CanvasScript::OnWin);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_PLAYER_DEATH, &CanvasScript::OnDeath);
+    ListenWhileEnabled(GameSceneEventType::BATTLE_ACTIVATE_MENU, &CanvasScript::OnActivateMenu);
+    ListenWhileEnabled(MenusManager::EVENT_ACTIVATE_MENU, &CanvasScript::OnMenusManagerActivate);
+    ListenWhileEnabled("GAME_REVIEW", &CanvasScript::OnGameReview);
+    ListenWhileEnabled("LEADERBOARD_OPEN", &CanvasScript::OnLeaderboardOpen);
+}
+
+void CanvasScript::OnStart() {
+    // Whoever loaded the scene to open a screen has pressed a start button already.
+    const std::optional<std::string> requested = GameSceneManager::Instance()->TakeRequestedScreen();
+    if (requested) {
+        GameManager::Instance()->OpenGate();
+    } else {
+        SoundsManager::Instance()->PlayBackground(ScreenNames::kNone);
+    }
+    BattleProperties::Reset();
+    RestoreLoans();
+    OnNew(requested.value_or(std::string(ScreenNames::kBattle)));
+}
+
+void CanvasScript::OnNew(const std::string& menu) {
+    if (!GameManager::Instance()->isStartGame) return;
+    if (IsBossLevel()) Tracker::TrackEvent(fmt::format("level_{}", WithProperties::Common().Level), LevelProperty());
+    Log::Info("[canvas-script] on new {}", menu);
+    // WIRE(bonuses): BonusesManager::New()
+    BattleProperties::New();
+    // WIRE(bonuses): the first tutorial step's TryShow()
+    Initialize(menu);
+}
+
+void CanvasScript::Initialize(const std::string& menu) {
+    ActivateMenu(menu);
+    Player::Instance()->Initialize();
+    if (!MenusManager::IsActive(ScreenNames::kBattle)) return;
+
+    WithProperties::Common().BeginSession();
+    _status = TypeGameStatus::RUNNING;
+    if (IsBossLevel()) return EventManager::EmitEvent(GameEventType::BATTLE_START_BOSS_LEVEL);
+    // WIRE(crystals): CrystalManager().Initialize()
+    Player::Instance()->OpenFire();
+    EventManager::EmitEvent(GameEventType::BATTLE_START_CRYSTAL_LEVEL);
+}
+
+void CanvasScript::OnEnd() {
+    if (MenusManager::IsActive(ScreenNames::kBattle)) WithProperties::Common().EndSession();
+    _status = TypeGameStatus::STOPPED;
+    StorageManager::RequestSave();
+    BattleProperties::Dispose();
+}
+
+void CanvasScript::OnSwitch() { EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP); }
+
+void CanvasScript::OnStop() {
+    _status = TypeGameStatus::STOPPED;
+    StorageManager::RequestSave();
+    BattleProperties::Stop();
+}
+
+void CanvasScript::OnContinue() {
+    _status = TypeGameStatus::RUNNING;
+    StorageManager::RequestSave();
+    BattleProperties::Continue();
+    ActivateMenu(MenusManager::Instance()->ActiveType());
+    StartRoutine(CheckForClearedField());
+}
+
+void CanvasScript::OnContinueOnRecover() {
+    _status = TypeGameStatus::RUNNING;
+    ActivateMenu(std::string(ScreenNames::kBattle));
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
+    // WIRE(bonuses): the shield for 3 seconds
+}
+
+void CanvasScript::OnBeginWin() {
+    SoundsManager::Instance()->StopBackground();
+    Leaderboards::LeaderboardManager::Instance()->SetScores();
+}
+
+void CanvasScript::OnWin() {
+    CommonProperties& common = WithProperties::Common();
+    RestoreLoans();
+    common.EndSession();
+    Tracker::TrackEvent("win", LevelReport());
+
+    const bool wasBossLevel = IsBossLevel();
+    Log::Info("胜利....");
+    ++common.Level;
+    ++common.Wins;
+    if (common.Level > 1) Preferences::Get().SetInt(SdkManager::kLevelWonKey, 1);
+    ActivateMenu(std::string(wasBossLevel ? ScreenNames::kBossVictory : ScreenNames::kVictory));
+    Invoke(kInterstitialDelay, WaitTimeShowInters);
+    StorageManager::RequestSave();
+}
+
+void CanvasScript::OnDeath() {
+    EventManager::EmitEvent(Shaker::CAMERA_SHAKE_VIBRATE_EVENT_NAME);
+    WithProperties::Common().EndSession();
+    RestoreLoans();
+
+    PropertyMap report = LevelReport();
+    report.insert({
+        {"TotalHP", std::to_string(BattleProperties::TotalHP())},
+        {"LeftHP", std::to_string(BattleProperties::LeftHP())},
+        {"Damage", std::to_string(ShipProperties::Damage())},
+        {"Rate", std::to_string(ShipProperties::Rate())},
+    });
+    Tracker::TrackEvent("death", report);
+
+    ++BattleProperties::DeathsCount();
+    ++WithProperties::Common().Deaths;
+    BattleProperties::RetriesInc();
+    ActivateMenu(std::string(IsBossLevel() ? ScreenNames::kBossDefeat : ScreenNames::kDefeat));
+    Invoke(kInterstitialDelay, WaitTimeShowInters);
+}
+
+void CanvasScript::OnActivateMenu(const std::string& menu) {
+    Log::Info("{}", menu);
+    ActivateMenu(menu);
+}
+
+void CanvasScript::OnMenusManagerActivate(const std::string& menu) {
+    if (menu == ScreenNames::kBattle) GameSceneManager::Instance()->NextLevel(menu);
+    // Going back passes this controller by, but the screen that it leads to needs its music all the same.
+    SoundsManager::Instance()->ResumeBackground();
+}
+
+void CanvasScript::OnGameReview() {
+    Tracker::TrackEvent("review", LevelProperty());
+    ActivateMenu(std::string(kReviewScreen));
+}
+
+void CanvasScript::OnLeaderboardOpen() { SoundsManager::Instance()->OpenLeaderboard(); }
+
+Routine CanvasScript::ShowDefeatAfterTheBurst() {
+    const Handle<BaseMenu> defeat = _activeMenu;
+    Player::Instance()->State = PlayerState::PAUSE;
+    co_await Seconds(1);
+    if (!MenusManager::IsActive(defeat->Name())) co_return;
+    Player::Instance()->State = PlayerState::PAUSE;
+    defeat->SetActive(true);
+}
+
+Routine CanvasScript::CheckForClearedField() {
+    co_await NextStep();
+    if (BattleProperties::AllCrystals().Active().Empty())
+        EventManager::EmitEvent(GameEventType::REDRAW_SLIDER_PROGRESS);
+}
+
+void CanvasScript::RestoreLoans() {
+    // WIRE(garage): WeaponsManager::Restore(), then UpgradesManager::Restore()
+}
+
+PropertyMap CanvasScript::LevelReport() {
+    const CommonProperties& common = WithProperties::Common();
+    return {
+        {"Level", std::to_string(common.Level)},
+        {"BeginSessionTime", std::to_string(common.BeginSessionTime)},
+        {"EndSessionTime", std::to_string(common.EndSessionTime)},
+        {"CrystalsKilled", std::to_string(BattleProperties::CrystalsKilledOnLevel())},
+        {"CoinsEarned", std::to_string(BattleProperties::EarnedCoins())},
+    };
+}
+
+} // namespace Shardvane::Scenes::GameScene

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/resources.h"
+#include "framework/analytics/base_properties.h"
+#include "framework/ui/base_menu.h"
+#include "game/game.h"
+
+#include <string>
+#include <vector>
+
+namespace Shardvane::Scenes::GameScene {
+
+enum class TypeGameStatus { RUNNING, STOPPED };
+
+/// The controller of the battle's scene. It starts a level, switches the screens, pauses and resumes the battle behind
+/// them, and closes the level as won or lost.
+class CanvasScript final : public ListeningComponent, public Singleton<CanvasScript> {
+public:
+    /// `STOPPED` while there is none.
+    static TypeGameStatus Status() { return Instance() ? Instance()->_status : TypeGameStatus::STOPPED; }
+    /// One of the tutorial's steps is the active screen.
+    static bool IsGuideInProgress();
+
+    // WIRE(crystals): static ICrystalManager& CrystalManager();
+    // WIRE(bonuses): GUIDES_MAPPING, the three steps, OnGuideNext and OnGuideChooseNext
+
+    /// The templates of the bosses, the first boss's first.
+    std::vector<Template> PrefBosses;
+
+    /// A tutorial step is shown over the screen below it; any other screen takes that one's place.
+    void ActivateMenu(const std::string& menu);
+    static void WaitTimeShowInters();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+
+    void OnNew(const std::string& menu);
+    void Initialize(const std::string& menu);
+    void OnEnd();
+
+    void OnSwitch();
+    void OnStop();
+    void OnContinue();
+    void OnContinueOnRecover();
+
+    void OnBeginWin();
+    void OnWin();
+    void OnDeath();
+
+    void OnActivateMenu(const std::string& menu);
+    void OnMenusManagerActivate(const std::string& menu);
+    void OnGameReview();
+    void OnLeaderboardOpen();
+
+    Routine ShowDefeatAfterTheBurst();
+    static Routine CheckForClearedField();
+    /// Ends the weapon trial and the doublings that were good for one battle.
+    static void RestoreLoans();
+    static PropertyMap LevelReport();
+
+    TypeGameStatus _status = TypeGameStatus::STOPPED;
+    Handle<BaseMenu> _activeMenu;
+};
+
+} // namespace Shardvane::Scenes::GameScene
