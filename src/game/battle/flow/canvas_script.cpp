@@ -155,7 +155,7 @@ void CanvasScript::OnContinueOnRecover() {
 
 void CanvasScript::OnBeginWin() {
     SoundsManager::Instance()->StopBackground();
-    Leaderboards::LeaderboardManager::Instance()->SetScores();
+    // WIRE(lead): Leaderboards::LeaderboardManager::Instance()->SetScores();
 }
 
 void CanvasScript::OnWin() {
