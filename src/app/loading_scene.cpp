@@ -27,8 +27,7 @@ void LoadingScene::OnLogin() {
     Log::Info("[loading][login] done");
     if (!disableInitScene) {
         Log::Info("[loading][scene] begin scene loading {0}", initSceneName);
-        const auto* custom = _userLoading ? _userLoading->Get<SceneProperties>() : nullptr;
-        const std::string& scene = custom ? custom->entryScene : initSceneName;
+        const std::string scene = _entryScene.value_or(initSceneName);
         Log::Info("[loading][scene] scene: {0}", scene);
         EventManager::EmitEvent(LoadingComponent::kLoadEventName, Stage::Load(scene));
         Log::Info("[loading][scene] done scene loading");
@@ -57,7 +56,7 @@ void LoadingScene::OnCreate() {
     AddManagers();
     BeginSession();
     LoadingAwaked().Emit(*this);
-    if (const Template user = Template::Load("Loading/LoadingUser")) _userLoading = Instantiate(user);
+    AddUserLoading();
     Log::Info("[loading] Awake() Done");
 }
 
@@ -97,6 +96,12 @@ void LoadingScene::BeginSession() {
     // The game scene loads the store once more. What is stored wins, such as the first session's time or a sign-out,
     // but this session did not begin when the last one did.
     Cloud::Storage().loaded.Connect(*this, [] { WithProperties::Common().BeginSession(); });
+}
+
+void LoadingScene::AddUserLoading() {
+    const Template userLoading = Template::Load("Loading/LoadingUser");
+    if (!userLoading) return;
+    if (const auto* properties = Instantiate(userLoading).Get<SceneProperties>()) _entryScene = properties->entryScene;
 }
 
 void LoadingScene::Fail() {

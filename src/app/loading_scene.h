@@ -4,6 +4,7 @@
 #include "engine/services/device.h"
 #include "framework/framework.h"
 
+#include <optional>
 #include <string>
 
 namespace Extensions::Ostrovane {
@@ -44,9 +45,10 @@ private:
     void OpenStorage();
     void AddManagers();
     void BeginSession();
+    void AddUserLoading();
     void Fail();
 
-    Handle<Object> _userLoading;
+    std::optional<std::string> _entryScene;
 };
 
 /// On the "Loading/LoadingUser" template, it sends the hand-off to another scene.

@@ -1,0 +1,99 @@
+#include "app/loading_scene.h"
+
+#include "engine/core/resources.h"
+#include "engine/core/stage.h"
+#include "engine/services/preferences.h"
+#include "framework/data/properties.h"
+#include "framework/data/with_properties.h"
+#include "framework/ui/game_scene_manager.h"
+#include "framework/utilities/date_utilities.h"
+#include "support/framework_test.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace Extensions::Ostrovane;
+using namespace testing;
+using namespace std::chrono_literals;
+
+/// The real start of the game, up to a game scene that does nothing but start the store.
+struct Boot : Testing::GameTest {
+    void PassTheSplash() {
+        Stage::AddScene("GameScene", [](Scene& scene) { scene.Add("Store").Add<DummyPropertiesInitializer>(); });
+        ASSERT_TRUE(RunUntil([] { return Stage::SceneName() == "GameScene"; }, 0.2f));
+    }
+};
+
+TEST_F(Boot, WhatIsStoredOutlastsTheBootObjectsOwnWritesExceptTheSessionsBeginning) {
+    const int firstStart = DateUtilities::NowTimestamp();
+    PassTheSplash();
+    EXPECT_FALSE(WithProperties::Common().IsFirstSession());
+    EXPECT_TRUE(WithProperties::Cloud().IsSDKSignedIn.Value);
+    WithProperties::Common().Level = 12;
+    WithProperties::Cloud().IsSDKSignedIn = false;
+
+    Restart(5h);
+    PassTheSplash();
+    EXPECT_EQ(WithProperties::Common().Level.Value, 12);
+    EXPECT_FALSE(WithProperties::Cloud().IsSDKSignedIn.Value);
+    EXPECT_EQ(WithProperties::Common().FirstSessionTime.Value, firstStart);
+    EXPECT_EQ(WithProperties::Common().BeginSessionTime.Value, DateUtilities::NowTimestamp());
+}
+
+TEST_F(Boot, QuittingDuringTheSplashLosesNeitherAPlainStoreNorAnEncryptedOne) {
+    Preferences::Get().SetString("GAME_LEVEL", "12");
+    Preferences::Get().Save();
+    for (int round = 0; round < 2; ++round) {
+        Restart();
+        game->RunFrames(2);
+        Restart();
+        PassTheSplash();
+        EXPECT_EQ(WithProperties::Common().Level.Value, 12);
+    }
+}
+
+TEST_F(Boot, PassingTheSplashAgainDoublesNothing) {
+    PassTheSplash();
+    const Handle<LoadingScene> boot = LoadingScene::Instance();
+    const int objects = game->ReadState().counts.objects;
+    const std::size_t listeners = EventManager::ListenerCount();
+
+    GameSceneManager::Instance()->HomeScene();
+    game->RunFrames();
+    PassTheSplash();
+    EXPECT_EQ(LoadingScene::Instance(), boot);
+    EXPECT_EQ(EventManager::ListenerCount(), listeners);
+    EXPECT_EQ(game->ReadState().counts.objects, objects + 1); // the second store starter, which does nothing
+}
+
+TEST_F(Boot, WithoutAConfigurationTheGameEndsBeforeItTouchesTheStore) {
+    const Testing::TemporaryFolder nothing;
+    Stage::AddScene("InitScene", [&](Scene& scene) {
+        Resources::SetFolder(nothing.Path());
+        scene.Add("LoadingScene").Add<LoadingScene>();
+    });
+    game->RunFrames(30);
+    EXPECT_TRUE(game->HasQuit());
+    EXPECT_FALSE(Properties::Instance());
+    EXPECT_THAT(log.TakeErrors(), Contains("Failed to load AssetBundle `settings`!"));
+}
+
+TEST_F(Boot, TheHandOffLoadsTheGamesOwnEntrySceneUnlessItIsDisabled) {
+    Stage::AddScene("Own", [](Scene&) {});
+    Template::Add("Loading/LoadingUser", [](Object& user) { user.Add<SceneProperties>().entryScene = "Own"; });
+    game->RunFrames();
+    Testing::EventRecorder events;
+    LoadingScene& boot = *LoadingScene::Instance();
+
+    boot.disableInitScene = true;
+    boot.OnLogin();
+    EXPECT_THAT(events.Take(), ElementsAre("GAME_LOADING_DONE"));
+
+    boot.disableInitScene = false;
+    boot.OnLogin();
+    EXPECT_THAT(events.Take(), ElementsAre("RUN_LOADING_START_SCENE", "GAME_LOADING_DONE"));
+    game->RunFrames();
+    EXPECT_EQ(Stage::SceneName(), "Own");
+}
+
+} // namespace

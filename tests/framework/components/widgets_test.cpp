@@ -1,0 +1,103 @@
+#include "framework/components/loading_component.h"
+
+#include "engine/core/application.h"
+#include "engine/graphics/camera.h"
+#include "framework/components/buttons.h"
+#include "framework/components/image_fill_gradient.h"
+#include "framework/components/shaker.h"
+#include "framework/components/timeout.h"
+#include "framework/data/with_properties.h"
+#include "framework/ui/destroy_obj.h"
+#include "support/framework_test.h"
+
+namespace {
+
+using namespace Extensions::Ostrovane;
+using namespace testing;
+using namespace std::chrono_literals;
+
+using Widgets = Testing::FrameworkTest;
+
+TEST_F(Widgets, TheLoadingWidgetShowsTheProgressAndLetsTheSceneIn) {
+    Stage::AddScene("Next", [](Scene&) {});
+    auto& loading = Make<LoadingComponent>();
+    loading.Owner().KeepAcrossScenes();
+    loading.rectComponentCircle = loading.Owner();
+    loading.textPercent = loading.Owner().Add<Label>();
+    RunFrames();
+    EXPECT_EQ(loading.textPercent->text, "0%");
+
+    EventManager::EmitEvent("RUN_LOADING_START_SCENE", Stage::Load("Next"));
+    RunFrames();
+    EXPECT_EQ(Stage::SceneName(), "");
+    RunFrames(4);
+    EXPECT_EQ(loading.textPercent->text, "90%");
+    EXPECT_EQ(Stage::SceneName(), "Next");
+    EXPECT_LT(loading.Owner().Rotation(), 0);
+}
+
+TEST_F(Widgets, WithVibrationOffAShakeOnlyMovesTheCamera) {
+    auto& camera = Make<Camera>();
+    Make<Shaker>();
+    EventManager::EmitEvent("CAMERA_SHAKE_VIBRATE");
+    RunFrames(3);
+    EXPECT_THAT(journal.vibrations.Take(), ElementsAre(25ms));
+    EXPECT_EQ(camera.CurrentTremor().offset, Vec2(0));
+
+    WithProperties::Common().VibroSettingEnabled = false;
+    EventManager::EmitEvent("CAMERA_SHAKE");
+    RunFrames(3);
+    EXPECT_THAT(journal.vibrations.Take(), IsEmpty());
+    EXPECT_NE(camera.CurrentTremor().offset, Vec2(0));
+}
+
+TEST_F(Widgets, AGradientFollowsTheFill) {
+    auto& image = Make<UiImage>();
+    image.Owner().Add<ImageFillGradient>().gradient = {{1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    const std::pair<float, Color> cases[] = {{0, {1, 0, 0}}, {0.75f, {0.5f, 1, 0}}, {1, {0, 1, 0}}};
+    for (const auto& [fill, color] : cases) {
+        image.fillAmount = fill;
+        RunFrames();
+        EXPECT_EQ(image.color, color) << fill;
+    }
+}
+
+TEST_F(Widgets, SharingLeavesAPictureInTheCacheAndExitQuits) {
+    Make<Buttons::ShareButton>().OnClick();
+    RunFrames();
+    EXPECT_TRUE(std::filesystem::exists(platform.device->TemporaryCachePath() / "shared img.png"));
+
+    WithProperties::Cloud();
+    Buttons::ExitButton::Do();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_THAT(journal.analytics.Take(), ElementsAre("qx_pressed_exit"));
+}
+
+TEST_F(Widgets, AShortLivedObjectGoesAfterItsDelay) {
+    const Handle<Object> object = Make<DestroyObj>().Owner();
+    RunSeconds(4.9f);
+    EXPECT_TRUE(object);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Widgets, ATimeoutEndsInTheActionInTheErrorAfterItsRetriesOrInNothingWhenStopped) {
+    enum class Ending { ComesTrue, Never, Stopped };
+    const std::pair<Ending, const char*> cases[] = {
+        {Ending::ComesTrue, "aa"}, {Ending::Never, "arre"}, {Ending::Stopped, "a"}};
+    for (const auto& [ending, expected] : cases) {
+        std::string calls;
+        bool ready = false;
+        Timeout timeout(1, 0.25f);
+        const Retries twice([&] { return !(calls += 'r').empty(); });
+        Make<Label>().StartRoutine(
+            timeout.Wrap([&] { return ready; }, [&] { calls += 'a'; }, [&] { calls += 'e'; }, twice));
+        RunSeconds(0.5f);
+        ready = ending == Ending::ComesTrue;
+        if (ending == Ending::Stopped) timeout.Stop();
+        RunSeconds(5);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+} // namespace
