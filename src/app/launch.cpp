@@ -9,7 +9,10 @@
 #include "framework/ui/game_scene_manager.h"
 #include "platform/stand_ins/texts.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
+#include <vector>
 
 namespace Shardvane::App {
 
@@ -23,23 +26,24 @@ std::filesystem::path RequireAsset(const std::string& name) {
     return file;
 }
 
-struct FirstLogLine : Tracked {
-    FirstLogLine() {
-        Log::MessageReceived().Connect(*this, [this](LogLevel /*level*/, std::string_view line) {
-            if (text.empty()) text = line;
+/// Every error line, for a message that tells what was wrong with each copy of the configuration.
+struct ErrorLines : Tracked {
+    ErrorLines() {
+        Log::MessageReceived().Connect(*this, [this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) lines.emplace_back(line);
         });
     }
 
-    std::string text;
+    std::vector<std::string> lines;
 };
 
 void RequireConfiguration() {
     const Runtime trial({.assets = InstalledAssets()});
-    FirstLogLine reason;
+    const ErrorLines reasons;
     try {
         GlobalProperties::Load();
     } catch (const std::exception&) {
-        throw std::runtime_error("cannot read the configuration: " + reason.text);
+        throw std::runtime_error(fmt::format("cannot read the configuration: {}", fmt::join(reasons.lines, "; ")));
     }
 }
 

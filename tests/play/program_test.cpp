@@ -72,8 +72,10 @@ TEST_F(ProgramTest, ABadStartEndsWithOneClearLine) {
 TEST_F(ProgramTest, ADamagedInstallationEndsWithOneClearLine) {
     fs::remove(assets / "game.properties.txt");
     EXPECT_EQ(Run("bin/shardvane-playtest --data save").status, 0) << "the configuration's second copy stands in";
-    fs::remove(assets / "StreamingAssets/settings/game.properties.txt");
-    ExpectRefusal("bin/shardvane", "configuration");
+    std::ofstream(assets / "StreamingAssets/settings/game.properties.txt") << "{";
+    // What is wrong with each copy.
+    ExpectRefusal("bin/shardvane", "missing Resources/game.properties.txt; StreamingAssets/settings/game.properties "
+                                   "is not valid JSON");
     fs::remove(assets / "Sounds/lobby.wav");
     ExpectRefusal("bin/shardvane", "Sounds/lobby.wav");
 }

@@ -73,4 +73,25 @@ TEST_F(Variables, EveryKindReadsBackItsOwnText) {
     }
 }
 
+/// The decimal comma of many a player's language.
+struct CommaCulture : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+TEST_F(Variables, AFloatIsWrittenAndReadWithAPointInEveryCulture) {
+    const std::locale before =
+        std::locale::global(std::locale(std::locale::classic(), std::make_unique<CommaCulture>().release()));
+    CloudFloat share("GAME", "S", Latest, 2.5f);
+    const NullableText written = share.StringValue();
+    share.SetStringValue("0.75");
+    const float read = share.Value;
+    share.SetStringValue("1,5");
+    std::locale::global(before);
+
+    EXPECT_EQ(written, "2.5");
+    EXPECT_EQ(read, 0.75f);
+    EXPECT_EQ(share.Value, 0.75f);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("[cloud-float-var] can't parse float by string value 1,5"));
+}
+
 } // namespace

@@ -98,13 +98,16 @@ TEST_F(Sets, ADaysTileKnowsItsStateAndPaysBeyond32Bits) {
     WithProperties::Common().Level = 1'000'000;
     using enum TypeDailyBonusDay;
     using enum TypeDailyBonusState;
-    const std::tuple<TypeDailyBonusDay, TypeDailyBonusState, std::uint64_t> cases[] = {
-        {DAY_1, DONE, 5'000'000'000}, {DAY_2, ACTIVE, 10'000'000'000}, {DAY_7, NORMAL, 35'000'000'000}};
+    const std::tuple<TypeDailyBonusDay, TypeDailyBonusState, std::uint64_t, const char*> cases[] = {
+        {DAY_1, DONE, 5'000'000'000, "Day 1"},
+        {DAY_2, ACTIVE, 10'000'000'000, "Day 2"},
+        {DAY_7, NORMAL, 35'000'000'000, "Day 7"}};
     auto& tile = Make<DailyBonusData>();
-    for (const auto& [day, state, bonus] : cases) {
+    for (const auto& [day, state, bonus, text] : cases) {
         tile.day = day;
         EXPECT_EQ(tile.State(), state);
         EXPECT_EQ(tile.Bonus(), bonus);
+        EXPECT_EQ(tile.DayText(), text);
     }
 }
 
