@@ -105,9 +105,26 @@ TEST_F(PlaytestTest, SetIgnoresThePersistenceRuleAndOutlastsALoadStillToCome) {
 
 TEST_F(PlaytestTest, ABadCommandIsRefusedAndChangesNothing) {
     const Json before = Ask("state");
-    for (const char* line : {"", "dance", "\xff", "frames", "frames -1", "frames 2x", "frames 2 drew", "touch 0.5",
-                             "touch 2 0", "touch nan 0", "tap", "get NOTHING", "set NOTHING 1", "advert reward",
-                             "advert skip", "clock 1e99", "screenshot", "screenshot /nowhere/a.png", "quit now"}) {
+    for (const char* line : {"",
+                             "dance",
+                             "\xff",
+                             "frames",
+                             "frames -1",
+                             "frames 2x",
+                             "frames 2 drew",
+                             "touch 0.5",
+                             "touch 2 0",
+                             "touch nan 0",
+                             "tap",
+                             "get NOTHING",
+                             "set NOTHING 1",
+                             "advert reward",
+                             "advert skip",
+                             "autopilot maybe",
+                             "clock 1e99",
+                             "screenshot",
+                             "screenshot /nowhere/a.png",
+                             "quit now"}) {
         EXPECT_EQ(Ask(line)["ok"], false) << line;
     }
     EXPECT_EQ(Ask("state"), before);

@@ -8,6 +8,8 @@
 #include "engine/ui/inspection.h"
 #include "framework/common/event_manager.h"
 #include "framework/data/cloud.h"
+#include "framework/ui/menus_manager.h"
+#include "game/data/screen_names.h"
 
 namespace Playtest {
 
@@ -18,6 +20,11 @@ namespace {
 constexpr int kFramesOfPress = 3;
 /// The release, and one for whatever the click has put off until the next frame.
 constexpr int kFramesAfterPress = 2;
+
+/// The finger steers the ship over the whole width of the screen, across this many units each side of the middle.
+constexpr float kReach = 2.6f;
+/// Where the autopilot's finger rests, low over the field and clear of every button.
+constexpr float kFingerHeight = 0.88f;
 
 /// Of several with that name, the one furthest to the front that a touch can reach.
 Inspection::Button PressableButton(std::string_view name) {
@@ -37,6 +44,19 @@ CloudBaseVariable& Variable(std::string_view key) {
     return *variable;
 }
 
+/// Holds a flag up for as long as it lives.
+class FlagRaised {
+public:
+    explicit FlagRaised(bool& flag) : _flag(flag), _was(std::exchange(flag, true)) {}
+    FlagRaised(const FlagRaised&) = delete;
+    FlagRaised& operator=(const FlagRaised&) = delete;
+    ~FlagRaised() { _flag = _was; }
+
+private:
+    bool& _flag;
+    bool _was;
+};
+
 } // namespace
 
 Driver::Driver(const Options& options)
@@ -46,7 +66,30 @@ Driver::Driver(const Options& options)
 }
 
 void Driver::RunFrames(int count, bool draw) {
-    for (int frame = 0; frame < count && !HasQuit(); ++frame) _runtime.RunFrame(draw);
+    for (int frame = 0; frame < count && !HasQuit(); ++frame) RunFrame(draw);
+}
+
+void Driver::RunFrame(bool draw) {
+    if (_autopilot && !_isTapping) Fly();
+    _runtime.RunFrame(draw);
+}
+
+void Driver::SetAutopilot(bool on) {
+    if (on && !_autopilot) _autopilot.emplace();
+    if (on) return;
+    _autopilot.reset();
+    if (std::exchange(_isPiloting, false)) Lift();
+}
+
+void Driver::Fly() {
+    const bool isBattle = MenusManager::IsActive(Shardvane::ScreenNames::kBattle);
+    const std::optional<float> target = isBattle ? _autopilot->Aim(Field::Read()) : std::nullopt;
+    if (target) {
+        InputFeed::Press(Vec2((*target + kReach) / (2 * kReach), kFingerHeight) * kReferenceSize);
+        _isPiloting = true;
+    } else if (std::exchange(_isPiloting, false)) {
+        Lift();
+    }
 }
 
 void Driver::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds * Time::kFramesPerSecond))); }
@@ -59,6 +102,8 @@ void Driver::Lift() { InputFeed::Release(); }
 
 void Driver::Tap(std::string_view name) {
     PressableButton(name);
+    const FlagRaised tapping(_isTapping);
+    _isPiloting = false;
     if (Input::Pointer() || !InputFeed::IsDrained()) Lift();
     while (!InputFeed::IsDrained() && !HasQuit()) RunFrames();
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "platform/headless/headless.h"
+#include "playtest/autopilot.h"
 #include "playtest/state.h"
 
 namespace Playtest {
@@ -29,7 +30,7 @@ public:
     /// No frame has run yet.
     explicit Driver(const Options& options);
 
-    /// Stops early when the game quits.
+    /// Stops early when the game quits. The autopilot, when it is on, steers before each.
     void RunFrames(int count = 1, bool draw = false);
     /// Real seconds.
     void RunSeconds(float seconds);
@@ -43,6 +44,10 @@ public:
     void Tap(std::string_view name);
 
     State ReadState() const { return State::Read(_platform); }
+
+    /// Off, it lifts the finger that it had down.
+    void SetAutopilot(bool on);
+    bool IsAutopilotOn() const { return _autopilot.has_value(); }
     /// Since the last call.
     Happenings TakeJournal();
 
@@ -60,9 +65,16 @@ public:
     Platform::Headless& Machine() { return _platform; }
 
 private:
+    void RunFrame(bool draw);
+    /// Puts the finger where the autopilot wants it, or lifts it when there is nothing to steer.
+    void Fly();
+
     Platform::Latest<std::string> _events; // before the engine, which emits some as it shuts down
     Engine::Runtime _runtime;
     Platform::Headless _platform;
+    std::optional<Autopilot> _autopilot;
+    bool _isPiloting = false; // the autopilot's finger is down
+    bool _isTapping = false;  // a tap's frames are the tap's own
 };
 
 } // namespace Playtest

@@ -1,5 +1,7 @@
 #include "playtest/json_forms.h"
 
+#include "engine/core/enum_names.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Playtest {
@@ -22,9 +24,27 @@ Json ToJson(const Button& button) {
 
 Json ToJson(const Counts& counts) {
     return {{"objects", counts.objects},
+            {"projectiles", counts.projectiles},
             {"listeners", counts.listeners},
             {"routines", counts.routines},
             {"errors", counts.errors}};
+}
+
+Json ToJson(Engine::Vec2 point) { return {{"x", point.x}, {"y", point.y}}; }
+
+Json ToJson(const Ship& ship) {
+    Json json = ToJson(ship.position);
+    json.update({{"radius", ship.radius}, {"speed", ship.speed}});
+    return json;
+}
+
+Json ToJson(const Thing& thing) {
+    Json json{{"kind", Engine::NameOf(thing.kind)}, {"class", thing.className}};
+    json.update(ToJson(thing.position));
+    json.update(
+        {{"vx", thing.velocity.x}, {"vy", thing.velocity.y}, {"radius", thing.radius}, {"gravity", thing.gravity}});
+    if (thing.hp) json["hp"] = *thing.hp;
+    return json;
 }
 
 Json ToJson(const Platform::AdvertRequest& advert) { return {{"method", advert.method}, {"id", advert.id}}; }
@@ -54,7 +74,15 @@ Json ToJson(const State& state) {
         {"time_scale", state.timeScale},
         {"scene", state.scene},
         {"screen", state.screen},
+        {"status", state.field.status},
         {"level", state.level},
+        {"coins", state.field.coins},
+        {"earned", state.field.earned},
+        {"left_hp", state.field.leftHp},
+        {"total_hp", state.field.totalHp},
+        {"waiting_hp", state.field.waitingHp},
+        {"ship", ToJson(state.field.ship)},
+        {"things", ToJson(state.field.things)},
         {"advert", ToJson(state.advert)},
         {"buttons", ToJson(state.buttons)},
         {"texts", state.texts},

@@ -84,6 +84,13 @@ Json EndAdvert(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Json Autopilot(Driver& driver, Arguments& arguments) {
+    const bool on = arguments.Either("on", "off");
+    arguments.End();
+    driver.SetAutopilot(on);
+    return {};
+}
+
 Json Screenshot(Driver& driver, Arguments& arguments) {
     if (arguments.AtEnd()) throw std::invalid_argument("the file's name is missing");
     driver.Screenshot(arguments.Rest());
@@ -110,9 +117,19 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"frames", Frames},         {"touch", Touch}, {"lift", Lift}, {"tap", Tap},          {"state", ReadState},
-    {"journal", TakeJournal},   {"get", Get},     {"set", Set},   {"advert", EndAdvert}, {"clock", MoveClock},
-    {"screenshot", Screenshot}, {"quit", Quit},
+    {"frames", Frames},
+    {"touch", Touch},
+    {"lift", Lift},
+    {"tap", Tap},
+    {"state", ReadState},
+    {"journal", TakeJournal},
+    {"get", Get},
+    {"set", Set},
+    {"advert", EndAdvert},
+    {"clock", MoveClock},
+    {"autopilot", Autopilot},
+    {"screenshot", Screenshot},
+    {"quit", Quit},
 };
 
 Json Run(Driver& driver, Arguments arguments) {

@@ -32,16 +32,20 @@ std::vector<Button> ReachableButtons() {
 State State::Read(const Platform::Headless& platform) {
     // Asking for a properties set any earlier would make it before its turn.
     const bool isBooted = !Cloud::Variables().empty();
+    Field field = Field::Read();
+    const std::size_t projectiles = field.projectiles;
     return {
         .frame = Time::Frame(),
         .timeScale = Time::Scale(),
         .scene = Stage::SceneName(),
         .screen = MenusManager::Instance() ? MenusManager::Instance()->ActiveType() : "",
         .level = isBooted ? WithProperties::Common().Level : 0,
+        .field = std::move(field),
         .advert = platform.channel->ShowingAdvert(),
         .buttons = ReachableButtons(),
         .texts = Inspection::Texts(),
         .counts = {.objects = World::Get().ObjectCount(),
+                   .projectiles = projectiles,
                    .listeners = EventManager::ListenerCount(),
                    .routines = Scheduler::Get().RoutineCount(),
                    .errors = Platform::Journal::Get().errorCount},

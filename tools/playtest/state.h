@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "playtest/field.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct Button {
 struct Counts {
     /// Inactive ones too.
     std::size_t objects = 0;
+    /// In flight.
+    std::size_t projectiles = 0;
     std::size_t listeners = 0;
     std::size_t routines = 0;
     /// Error lines logged so far.
@@ -44,6 +47,8 @@ struct State {
     /// The active screen's name, or "".
     std::string screen;
     int level = 0;
+    /// What the battle holds; its projectiles are counted among `counts`.
+    Field field;
     /// The id of the rewarded advert that is showing.
     std::optional<int> advert;
     /// Those that a player can reach now, if need be by scrolling.

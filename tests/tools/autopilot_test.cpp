@@ -1,0 +1,86 @@
+#include "playtest/autopilot.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+namespace {
+
+using Engine::Vec2;
+using Playtest::Thing;
+using Playtest::ThingKind;
+
+constexpr float kGravity = 9.81f * 0.3f;
+
+/// A ship in the middle of the floor, and whatever is put on the field.
+struct Scene {
+    Playtest::Field field{.status = "NEW",
+                          .ship = Playtest::Ship{.position = {0, -3.5f}, .radius = 0.19f, .speed = 11}};
+
+    Scene& With(Thing thing) {
+        field.things.push_back(std::move(thing));
+        return *this;
+    }
+};
+
+Thing Crystal(Vec2 position, Vec2 velocity = {}, float radius = 0.5f) {
+    return {.kind = ThingKind::crystal,
+            .position = position,
+            .velocity = velocity,
+            .radius = radius,
+            .gravity = kGravity,
+            .hp = 5};
+}
+
+Thing Coin(float x) { return {.kind = ThingKind::coin, .position = {x, -3.8f}, .radius = 0.15f, .gravity = 9.81f}; }
+
+/// Where the ship is after `seconds` of following the pilot, with nothing on the field moving.
+float Flown(Playtest::Autopilot& pilot, Scene scene, float seconds = 1) {
+    Playtest::Ship& ship = *scene.field.ship;
+    for (int step = 0; step < static_cast<int>(seconds * 50); ++step) {
+        const float target = pilot.Aim(scene.field).value();
+        const float move = std::clamp(target - ship.position.x, -0.22f, 0.22f);
+        ship.position.x += move;
+    }
+    return ship.position.x;
+}
+
+TEST(AutopilotTest, ItStepsAsideFromACrystalThatFallsOnTheShip) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.With(Crystal({0.1f, -1.5f}, {0, -4}));
+    const float target = pilot.Aim(scene.field).value();
+    EXPECT_GT(std::abs(target - 0.1f), 0.5f + 0.19f) << target;
+}
+
+TEST(AutopilotTest, ItShootsTheLowestCrystalWhileThatIsSafe) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.With(Crystal({-2, 4})).With(Crystal({1.5f, 2}, {0, 0.5f}));
+    EXPECT_NEAR(Flown(pilot, scene), 1.5f, 0.3f);
+}
+
+TEST(AutopilotTest, ItGathersACoinWhenNothingThreatens) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.With(Coin(-1.8f));
+    EXPECT_NEAR(Flown(pilot, scene), -1.8f, 0.2f);
+}
+
+TEST(AutopilotTest, ItLeavesACoinThatACrystalIsAboutToLandOn) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.With(Coin(-1.8f)).With(Crystal({-1.8f, -2.4f}, {0, -3}));
+    EXPECT_GT(std::abs(pilot.Aim(scene.field).value() + 1.8f), 0.5f + 0.19f);
+}
+
+TEST(AutopilotTest, WithoutAShipInPlayItLetsGo) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.field.status = "WIN";
+    EXPECT_EQ(pilot.Aim(scene.field), std::nullopt);
+    scene.field = {.status = "NEW"};
+    EXPECT_EQ(pilot.Aim(scene.field), std::nullopt);
+}
+
+} // namespace
+} // namespace Testing

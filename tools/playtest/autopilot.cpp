@@ -1,0 +1,145 @@
+#include "playtest/autopilot.h"
+
+#include "game/data/constants.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+namespace Playtest {
+
+using Engine::Vec2;
+using Shardvane::Scenes::Loading::Constants;
+
+namespace {
+
+// The arena as a player learns it: where crystals turn back, and how far the finger can steer.
+constexpr float kWallX = 2.81f;
+constexpr float kFloorY = -3.95f;
+constexpr float kScreenTop = 5;
+constexpr float kReach = 2.6f;
+/// The least upward speed that the floor gives a crystal.
+constexpr float kBounce = Constants::IMPULCE_EASY - 0.6f;
+
+constexpr float kTick = 0.02f;
+constexpr int kTicks = static_cast<int>(Autopilot::kHorizon / kTick);
+constexpr float kCandidateSpacing = 0.05f;
+/// Room kept between the ship's hit area and a crystal.
+constexpr float kMargin = 0.15f;
+
+// What the choices are worth. Any safe place is worth more than any place that is hit, and the later a hit the better.
+constexpr float kHitPenalty = 1000;
+constexpr float kTravelCost = 0.02f;
+constexpr float kSteadiness = 0.05f;
+constexpr float kCoinValue = 2;
+constexpr float kCoinReach = 0.35f;
+/// A crystal is hit when the ship is within this share of its radius from under it.
+constexpr float kAimShare = 0.7f;
+
+/// Where a crystal will be, tick by tick, as gravity, the walls and the floor turn it.
+struct Path {
+    float radius = 0;
+    std::array<Vec2, kTicks> points{};
+};
+
+Path Predict(const Thing& crystal) {
+    Path path{.radius = crystal.radius};
+    Vec2 position = crystal.position;
+    Vec2 velocity = crystal.velocity;
+    for (Vec2& point : path.points) {
+        velocity.y -= crystal.gravity * kTick;
+        position += velocity * kTick;
+        if (std::abs(position.x) + crystal.radius >= kWallX && position.x * velocity.x > 0) velocity.x = -velocity.x;
+        if (position.y - crystal.radius <= kFloorY && velocity.y < 0) velocity.y = kBounce;
+        point = position;
+    }
+    return path;
+}
+
+/// Where the ship will be after `ticks`, heading for `target` at full speed.
+float ShipAt(const Ship& ship, float target, int ticks) {
+    const float distance = target - ship.position.x;
+    const float travel = ship.speed * kTick * static_cast<float>(ticks);
+    return std::abs(distance) <= travel ? target : ship.position.x + std::copysign(travel, distance);
+}
+
+/// Ticks until a crystal first touches the ship on its way to `target`, or none.
+std::optional<int> FirstHit(const Ship& ship, float target, std::span<const Path> paths) {
+    std::optional<int> first;
+    for (const Path& path : paths) {
+        const float reach = path.radius + ship.radius + kMargin;
+        for (int tick = 0; tick < (first ? *first : kTicks); ++tick) {
+            const Vec2 offset = path.points[tick] - Vec2(ShipAt(ship, target, tick + 1), ship.position.y);
+            if (offset.x * offset.x + offset.y * offset.y < reach * reach) {
+                first = tick;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
+/// The lower a crystal, the sooner it comes down on the ship.
+float Threat(const Thing& crystal) { return 1 + 2 * std::clamp((kScreenTop - crystal.position.y) / 9, 0.0f, 1.0f); }
+
+/// What the shots from `target` are worth against the crystal that they would hit best.
+float AimValue(const Ship& ship, float target, std::span<const Thing> crystals, std::span<const Path> paths) {
+    const float travel = std::abs(target - ship.position.x) / std::max(ship.speed, 1.0f);
+    float best = 0;
+    for (std::size_t index = 0; index < crystals.size(); ++index) {
+        const Thing& crystal = crystals[index];
+        if (crystal.position.y + crystal.radius > kScreenTop) continue; // not yet in reach of a shot
+        const float flight = std::max(crystal.position.y - ship.position.y, 0.0f) / Constants::SPEED_BULLET;
+        const int tick = std::clamp(static_cast<int>((travel + flight) / kTick), 0, kTicks - 1);
+        const float miss = std::abs(paths[index].points[tick].x - target) / (kAimShare * crystal.radius);
+        best = std::max(best, Threat(crystal) * std::max(0.0f, 1 - miss));
+    }
+    return best;
+}
+
+float CoinValue(float target, std::span<const Thing> things) {
+    float best = 0;
+    for (const Thing& coin : things) {
+        if (coin.kind != ThingKind::coin) continue;
+        best = std::max(best, kCoinValue * std::max(0.0f, 1 - std::abs(coin.position.x - target) / kCoinReach));
+    }
+    return best;
+}
+
+bool IsEnemy(const Thing& thing) { return thing.kind != ThingKind::coin && thing.kind != ThingKind::bonus; }
+
+} // namespace
+
+std::optional<float> Autopilot::Aim(const Field& field) {
+    if (!field.ship || field.status != "NEW") {
+        _target.reset();
+        return std::nullopt;
+    }
+    const Ship& ship = *field.ship;
+
+    std::vector<Thing> enemies;
+    std::ranges::copy_if(field.things, std::back_inserter(enemies), IsEnemy);
+    std::vector<Path> paths;
+    std::ranges::transform(enemies, std::back_inserter(paths), Predict);
+
+    float bestTarget = ship.position.x;
+    float bestValue = -std::numeric_limits<float>::infinity();
+    for (float target = -kReach; target <= kReach + kCandidateSpacing / 2; target += kCandidateSpacing) {
+        float value = -kTravelCost * std::abs(target - ship.position.x);
+        if (_target && std::abs(target - *_target) < kCandidateSpacing) value += kSteadiness;
+        if (const std::optional<int> hit = FirstHit(ship, target, paths)) {
+            value -= kHitPenalty * static_cast<float>(kTicks - *hit);
+        } else {
+            value += AimValue(ship, target, enemies, paths) + CoinValue(target, field.things);
+        }
+        if (value > bestValue) {
+            bestValue = value;
+            bestTarget = target;
+        }
+    }
+    _target = bestTarget;
+    return bestTarget;
+}
+
+} // namespace Playtest

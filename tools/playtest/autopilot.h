@@ -1,0 +1,25 @@
+#pragma once
+
+#include "playtest/field.h"
+
+#include <optional>
+
+namespace Playtest {
+
+/// A player who keeps the finger down and steers by it alone. It looks a little ahead: it never stays where a crystal
+/// will fall on the ship, shoots the crystal that threatens most while that is safe, and picks up the coins.
+/// What it decides rests on the field it is shown and on its own last choice, so one game gives one flight.
+class Autopilot {
+public:
+    /// Seconds of game time that it looks ahead.
+    static constexpr float kHorizon = 1.6f;
+
+    /// The x in the world that the ship should head for during the next frame, or none while there is no ship to
+    /// steer.
+    std::optional<float> Aim(const Field& field);
+
+private:
+    std::optional<float> _target;
+};
+
+} // namespace Playtest
