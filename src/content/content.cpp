@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/battle/battle_content.h"
+#include "content/crystals/crystal_content.h"
 #include "content/kit/animations.h"
 #include "content/scenes/game_scene.h"
 #include "framework/ui/game_scene_manager.h"
@@ -14,6 +15,7 @@ void Register() {
     AddShipTemplates();
     AddWeaponTemplates();
     AddCoinTemplates();
+    AddCrystalContent();
 
     Stage::AddScene(GameSceneManager::GAME_SCENE, BuildGameScene);
 }

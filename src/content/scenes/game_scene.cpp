@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/battle/battle_content.h"
+#include "content/crystals/crystal_content.h"
 #include "content/screens/hud.h"
 #include "content/screens/start_menu.h"
 #include "framework/ui/menus_manager.h"
@@ -41,7 +42,7 @@ void BuildGameScene(Scene& scene) {
 
     AddArena(scene);
     AddShip(scene);
-    // WIRE(crystals): the generator and the spawners
+    AddCrystalGenerator(scene);
 
     AddScreens(scene.Add("Canvas"));
 }

@@ -21,14 +21,14 @@ void PlayGroundHit() { SoundsManager::Play(&SoundsManager::soundCrystalGroundHit
 void Floor::OnTriggerEnter(Collider& other) {
     CrystalVelocityChanger* crystal = BouncerOf(other);
     if (!crystal) return;
-    // WIRE(crystals): crystal->SetVelocity(TypeVelocityChanger::FLOOR);
+    crystal->SetVelocity(TypeVelocityChanger::FLOOR);
     PlayGroundHit();
 }
 
 void Floor::OnCollisionStay(Collider& other) {
     CrystalVelocityChanger* crystal = BouncerOf(other);
     if (!crystal) return;
-    // WIRE(crystals): crystal->SetVelocity(TypeVelocityChanger::FLOOR_IMPULSE);
+    crystal->SetVelocity(TypeVelocityChanger::FLOOR_IMPULSE);
     Instantiate(dustParticles, other.Owner().Position());
     PlayGroundHit();
 }
@@ -36,14 +36,14 @@ void Floor::OnCollisionStay(Collider& other) {
 void FloorDouble::OnTriggerEnter(Collider& other) {
     CrystalVelocityChanger* crystal = BouncerOf(other);
     if (!crystal) return;
-    // WIRE(crystals): crystal->SetVelocity(TypeVelocityChanger::FLOOR_DOUBLE);
+    crystal->SetVelocity(TypeVelocityChanger::FLOOR_DOUBLE);
     other.Owner().SetPosition(GameSceneManager::START_POSITION);
 }
 
 void Wall::OnTriggerEnter(Collider& other) {
     CrystalVelocityChanger* crystal = BouncerOf(other);
     if (!crystal) return;
-    // WIRE(crystals): crystal->SetVelocity(TypeVelocityChanger::WALL);
+    crystal->SetVelocity(TypeVelocityChanger::WALL);
     PlayGroundHit();
 }
 
@@ -51,7 +51,7 @@ void Wall::OnCollisionStay(Collider& other) {
     CrystalVelocityChanger* crystal = BouncerOf(other);
     if (!crystal) return;
     if (!IsSame(other.Owner().Require<RigidBody>().Velocity(), Vec2{})) {
-        // WIRE(crystals): crystal->SetVelocity(TypeVelocityChanger::WALL_IMPULSE);
+        crystal->SetVelocity(TypeVelocityChanger::WALL_IMPULSE);
     }
     PlayGroundHit();
 }

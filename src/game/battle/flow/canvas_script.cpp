@@ -9,6 +9,7 @@
 #include "framework/ui/menus_manager.h"
 #include "game/battle/ship/player.h"
 #include "game/battle/sound/sounds_manager.h"
+#include "game/crystals/levels/crystal_manager_v3.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
@@ -31,6 +32,8 @@ bool IsBossLevel() { return GameProperties::LevelType() == TypeBattle::BOSS; }
 PropertyMap LevelProperty() { return {{"Level", std::to_string(WithProperties::Common().Level)}}; }
 
 } // namespace
+
+Crystals::ICrystalManager& CanvasScript::CrystalManager() { return *Crystals::V3::CrystalManagerV3::Instance(); }
 
 bool CanvasScript::IsGuideInProgress() { return ScreenNames::IsGuideStep(MenusManager::Instance()->ActiveType()); }
 
@@ -118,7 +121,7 @@ void CanvasScript::Initialize(const std::string& menu) {
     WithProperties::Common().BeginSession();
     _status = TypeGameStatus::RUNNING;
     if (IsBossLevel()) return EventManager::EmitEvent(GameEventType::BATTLE_START_BOSS_LEVEL);
-    // WIRE(crystals): CrystalManager().Initialize()
+    CrystalManager().Initialize();
     Player::Instance()->OpenFire();
     EventManager::EmitEvent(GameEventType::BATTLE_START_CRYSTAL_LEVEL);
 }

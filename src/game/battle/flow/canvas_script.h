@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace Shardvane::Scenes::GameScene::Crystals {
+class ICrystalManager;
+}
+
 namespace Shardvane::Scenes::GameScene {
 
 enum class TypeGameStatus { RUNNING, STOPPED };
@@ -21,7 +25,8 @@ public:
     /// One of the tutorial's steps is the active screen.
     static bool IsGuideInProgress();
 
-    // WIRE(crystals): static ICrystalManager& CrystalManager();
+    /// The generator of the crystal levels.
+    static Crystals::ICrystalManager& CrystalManager();
     // WIRE(bonuses): GUIDES_MAPPING, the three steps, OnGuideNext and OnGuideChooseNext
 
     /// The templates of the bosses, the first boss's first.

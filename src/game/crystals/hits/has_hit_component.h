@@ -21,6 +21,8 @@ class HasHitComponent final : public OfKind<CrystalComponentType::HAS_HIT>, publ
 public:
     static constexpr std::string_view prefTextHit = "Prefabs/Crystal/TextHit";
     static constexpr std::string_view prefCoinHitToCoinsTextEffect = "Prefabs/CoinHitToCoinsTextEffect";
+    /// Where a shot strikes.
+    static constexpr std::string_view prefHitSparks = "Prefabs/Particles/CrystalHit";
 
     explicit HasHitComponent(int hp) : _hp(std::max(hp, 1)), _startHp(_hp) {}
 
@@ -46,18 +48,16 @@ public:
     void EndShelter();
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
     void OnOneHit() { SetDamage(_hp - 1); }
     void OnExplosion(const DataExplosive& blast);
     void Lose(int hp);
-    void PayHitToCoins(int damage) const;
     void Perish();
     void Redraw();
-    Routine PassTopEdge();
 
     int _hp;
     int _startHp;

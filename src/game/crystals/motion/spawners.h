@@ -19,8 +19,8 @@ public:
 protected:
     /// The launch: a little hop straight up.
     static void SetVelocity(Object& go);
-    /// The crystal glides from the wall halfway to the middle and is launched there. The glide is the crystal's own,
-    /// so any number may be under way, and each ends with its crystal.
+    /// Brings the crystal in at the wall, from where it glides halfway to the middle and is launched. The glide is the
+    /// crystal's own, so any number may be under way, and each ends with its crystal.
     static void SlideIn(Object& go, float wallX);
 
 private:

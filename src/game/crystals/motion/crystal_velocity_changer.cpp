@@ -1,0 +1,98 @@
+#include "game/crystals/motion/crystal_velocity_changer.h"
+
+#include "engine/core/random.h"
+#include "game/data/battle_properties.h"
+
+#include <stdexcept>
+
+namespace Shardvane::Scenes::GameScene::Crystals {
+namespace {
+
+/// Degrees a second of spin for each unit a second of sideways speed.
+constexpr float kSpinPerSpeed = -32;
+
+} // namespace
+
+void CrystalVelocityChanger::SetVelocity(TypeVelocityChanger typeChanger, Vec2 velocity) {
+    using enum TypeVelocityChanger;
+    switch (typeChanger) {
+    case WALL: {
+        if (IsAccelerating()) AccelerationVelocity.x = -AccelerationVelocity.x;
+        // Back into the field, even when a contact is heard twice.
+        const Vec2 before = Velocity();
+        const float inward = Owner().Point().x > 0 ? -std::abs(before.x) : std::abs(before.x);
+        Assign({inward, before.y});
+        Rb2D().SetAngularVelocity(kSpinPerSpeed * velocity.x);
+        break;
+    }
+    case WALL_IMPULSE: {
+        const float x = Owner().Point().x > 0 ? -WALL_IMPULSE_STONE : WALL_IMPULSE_STONE;
+        if (IsAccelerating()) {
+            AccelerationVelocity.x = x;
+        } else {
+            Assign({x, Velocity().y});
+        }
+        break;
+    }
+    case FLOOR:
+    case FLOOR_IMPULSE: BounceOffFloor(); break;
+    case FLOOR_DOUBLE: Assign(Vec2(0)); break;
+    case ACCELERATION:
+    case TELEPORT:
+    case CREATE_CHILDREN:
+    case SPAWNER: Assign(velocity); break;
+    default: throw std::out_of_range("typeChanger");
+    }
+}
+
+void CrystalVelocityChanger::SetGravityScale(float scale) {
+    if (IsSuspended()) {
+        _keptGravityScale = scale;
+    } else {
+        Rb2D().SetGravityScale(scale);
+    }
+}
+
+void CrystalVelocityChanger::Suspend(Suspension reason) {
+    if (!IsSuspended()) {
+        RigidBody& body = Rb2D();
+        _keptVelocity = body.Velocity();
+        _keptGravityScale = body.GravityScale();
+        body.SetVelocity(Vec2(0));
+        body.SetGravityScale(0);
+    }
+    _suspensions.set(static_cast<std::size_t>(reason));
+}
+
+void CrystalVelocityChanger::Lift(Suspension reason) {
+    if (!IsSuspended()) return;
+    _suspensions.reset(static_cast<std::size_t>(reason));
+    if (IsSuspended()) return;
+    RigidBody& body = Rb2D();
+    body.SetVelocity(_keptVelocity);
+    body.SetGravityScale(_keptGravityScale);
+}
+
+void CrystalVelocityChanger::Assign(Vec2 velocity) {
+    if (IsSuspended()) {
+        _keptVelocity = velocity;
+    } else {
+        Rb2D().SetVelocity(velocity);
+    }
+}
+
+void CrystalVelocityChanger::BounceOffFloor() {
+    const float sideways = Random::Float(-1, 1);
+    const float spread = Random::Float(-0.6f, 0.6f);
+    const float impulse = BattleProperties::FloorImpulse();
+    const Vec2 before = Velocity();
+    Vec2 after{before.x + sideways, spread + impulse};
+    if (IsAccelerating()) {
+        AccelerationVelocity = {AccelerationVelocity.x + sideways, spread + impulse};
+        after.y = spread - before.y;
+    }
+    Assign(after);
+    Rb2D().SetAngularVelocity(kSpinPerSpeed * after.x);
+}
+
+} // namespace Shardvane::Scenes::GameScene::Crystals
