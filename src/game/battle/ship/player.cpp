@@ -129,11 +129,16 @@ void Player::TryShieldPerk() const {
 
 Routine Player::SlowMotion() {
     while (true) {
-        if (!BattleProperties::SlowMontionEnabled() && !BattleProperties::DisableFinger()) {
+        const bool steers = State == PlayerState::PLAY;
+        // What holds time does so only while the ship steers: behind a screen, or once it has died, time is normal.
+        const bool isHeld = BattleProperties::SlowMontionEnabled() || BattleProperties::DisableFinger();
+        if (!steers) {
+            SetPace(1);
+        } else if (!isHeld) {
             if (std::exchange(BattleProperties::TimeScalerEnabled(), false)) {
                 SetPace(kSlowestTime);
             } else {
-                SetPace(State == PlayerState::PLAY && _firstFinger ? NextPace(Input::Finger().has_value()) : 1);
+                SetPace(_firstFinger ? NextPace(Input::Finger().has_value()) : 1);
             }
         }
         co_await NextStep();
