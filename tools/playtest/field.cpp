@@ -8,6 +8,7 @@
 #include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/base_crystal_component.h"
+#include "game/crystals/hits/has_hit_component.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_properties.h"
 
@@ -53,6 +54,7 @@ Thing Describe(const BaseGameObject& member, ThingKind kind) {
         thing.velocity = body->Velocity();
         if (body->Type() == BodyType::Dynamic) thing.gravity = -Physics::Gravity().y * body->GravityScale();
     }
+    if (const auto* hit = object.Get<HasHitComponent>(); hit && !hit->IsDead()) thing.hp = hit->HP();
     return thing;
 }
 
@@ -112,6 +114,7 @@ Field Field::Read() {
         .totalHp = BattleProperties::TotalHP(),
         .ship = ReadShip(),
     };
+    field.waitingHp = HasHitComponent::WaitingHP();
     ReadCrystals(field);
     ReadLoose<Coin>(BattleProperties::Coins(), ThingKind::coin, field);
     ReadLoose<BaseGameObject>(BattleProperties::Bonuses(), ThingKind::bonus, field);
