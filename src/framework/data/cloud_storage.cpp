@@ -135,7 +135,7 @@ void SavePlain(const CloudBaseVariable& variable) {
     Preferences& preferences = Preferences::Get();
     const std::string& key = variable.Name();
     if (const auto* date = dynamic_cast<const CloudDateTime*>(&variable)) {
-        preferences.SetInt(key, DateUtilities::GetTotalSeconds(*date));
+        preferences.SetInt(key, date->Timestamp());
     } else if (const auto* number = dynamic_cast<const CloudFloat*>(&variable)) {
         preferences.SetFloat(key, *number);
     } else if (const NullableText text = variable.StringValue()) {

@@ -41,7 +41,7 @@ constexpr CloudType TagOf(const CloudUInt&) { return CloudType::UInt; }
 constexpr CloudType TagOf(const CloudLong&) { return CloudType::Long; }
 constexpr CloudType TagOf(const CloudULong&) { return CloudType::ULong; }
 constexpr CloudType TagOf(const CloudVariable<NullableText>&) { return CloudType::String; }
-constexpr CloudType TagOf(const CloudDateTime&) { return CloudType::DateTime; }
+constexpr CloudType TagOf(const CloudVariable<DateTime>&) { return CloudType::DateTime; }
 constexpr CloudType TagOf(const CloudFloat&) { return CloudType::Float; }
 
 } // namespace
@@ -52,6 +52,8 @@ CloudBaseVariable::CloudBaseVariable(std::string_view section, std::string_view 
 }
 
 CloudBaseVariable::~CloudBaseVariable() { Cloud::RemoveVariable(*this); }
+
+int CloudDateTime::Timestamp() const { return DateUtilities::GetTotalSeconds(Value); }
 
 template <class T>
 CloudType CloudVariable<T>::TypeValue() const {

@@ -90,8 +90,15 @@ using CloudUInt = CloudVariable<unsigned>;
 using CloudLong = CloudVariable<std::int64_t>;
 using CloudULong = CloudVariable<std::uint64_t>;
 using CloudFloat = CloudVariable<float>;
-/// Keeps the reading that it is given, on whichever clock; its text is whole seconds since 1970.
-using CloudDateTime = CloudVariable<DateTime>;
+/// Keeps the reading that it is given, on whichever clock, and never converts it.
+class CloudDateTime final : public CloudVariable<DateTime> {
+public:
+    using CloudVariable::CloudVariable;
+    using CloudVariable::operator=;
+
+    /// Whole seconds from 1970 to the reading, truncated toward zero, as if both were on the same clock. Its text.
+    int Timestamp() const;
+};
 
 /// A text, or null.
 class CloudString final : public CloudVariable<NullableText> {

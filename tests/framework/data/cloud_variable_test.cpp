@@ -71,6 +71,8 @@ TEST_F(Variables, EveryKindReadsBackItsOwnText) {
         variable.SetStringValue(text);
         EXPECT_EQ(variable.StringValue(), text);
     }
+    date = DateTime(-1500ms);
+    EXPECT_EQ(date.Timestamp(), -1);
 }
 
 /// The decimal comma of many a player's language.
