@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/stage.h"
 #include "engine/services/preferences.h"
+#include "framework/data/global_properties.h"
 #include "framework/data/properties.h"
 #include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_manager.h"
@@ -50,6 +51,23 @@ TEST_F(Boot, QuittingDuringTheSplashLosesNeitherAPlainStoreNorAnEncryptedOne) {
         PassTheSplash();
         EXPECT_EQ(WithProperties::Common().Level.Value, 12);
     }
+}
+
+TEST_F(Boot, ADamagedSaveIsReportedOnceAndKeptAsideAndTheGameStartsAfresh) {
+    const std::string damaged = R"([{"value":"12",)";
+    Restart();
+    GlobalProperties::Load();
+    Preferences::Get().OpenEncrypted(GlobalProperties::Storage().Password, GlobalProperties::Storage().Salt);
+    Preferences::Get().SetInt(CloudStorage::ENCRYPTED_KEY, CloudStorage::ENCRYPTED_ENABLED);
+    Preferences::Get().SetEncrypted(CloudStorage::STORAGE_KEY, damaged);
+    PassTheSplash();
+    EXPECT_EQ(WithProperties::Common().Level.Value, CommonProperties::DEFAULT_LEVEL);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("[cloud-storage] the saved game is not a list of records"));
+    EXPECT_THAT(log.lines, Contains("[cloud-storage] a copy of the damaged saved game is kept as S_DAMAGED_1"));
+
+    Restart();
+    PassTheSplash();
+    EXPECT_EQ(Preferences::Get().GetEncrypted("S_DAMAGED_1"), damaged);
 }
 
 TEST_F(Boot, PassingTheSplashAgainDoublesNothing) {

@@ -21,7 +21,8 @@ struct SValue {
 
 struct RecordList {
     std::vector<SValue> records;
-    bool damaged = false;
+    /// What is wrong with the list, for the log. It never quotes the text, which holds the player's tokens.
+    std::vector<std::string> damage;
 };
 
 std::optional<SValue> ReadRecord(const Json& entry) {
@@ -36,21 +37,17 @@ std::optional<SValue> ReadRecord(const Json& entry) {
     return record;
 }
 
-/// The log never quotes the text: it holds the player's tokens.
 RecordList ReadRecords(const std::string& text) {
     if (text.empty()) return {};
     const Json entries = Json::parse(text, nullptr, false);
-    if (!entries.is_array()) {
-        Log::Error("[cloud-storage] the saved game is not a list of records");
-        return {.damaged = true};
-    }
+    if (!entries.is_array()) return {.damage = {"[cloud-storage] the saved game is not a list of records"}};
     RecordList list;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (auto record = ReadRecord(entries[index])) {
             list.records.push_back(std::move(*record));
         } else {
-            Log::Error("[cloud-storage] skipped record {} of the saved game, which is damaged", index + 1);
-            list.damaged = true;
+            list.damage.push_back(
+                fmt::format("[cloud-storage] skipped record {} of the saved game, which is damaged", index + 1));
         }
     }
     return list;
@@ -67,29 +64,29 @@ std::string WriteRecords(const std::vector<SValue>& records) {
 
 std::string StoredText() { return Preferences::Get().GetEncrypted(CloudStorage::STORAGE_KEY).value_or(""); }
 
-/// Never over a text that was kept aside before.
-void KeepAside(const std::string& text) {
+/// Never over a text that was kept aside before. The key that holds the copy.
+std::string KeepAside(const std::string& text) {
     for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}{}", CloudStorage::kDamagedKeyPrefix, number);
+        std::string key = fmt::format("{}{}", CloudStorage::kDamagedKeyPrefix, number);
         const auto kept = Preferences::Get().GetEncrypted(key);
-        if (kept == text) return;
+        if (kept == text) return key;
         if (kept) continue;
         Preferences::Get().SetEncrypted(key, text);
-        return Log::Warning("[cloud-storage] a copy of the damaged saved game is kept as {}", key);
+        return key;
     }
 }
 
-/// A text that does not parse gives the default. False when something was lost by that.
-bool Restore(CloudBaseVariable& variable, const NullableText& text) {
-    if (variable.TryAssign(text)) return true;
+/// A text that does not parse gives the default. The damage, when something was lost by that.
+std::optional<std::string> Restore(CloudBaseVariable& variable, const NullableText& text) {
+    if (variable.TryAssign(text)) return std::nullopt;
     variable.ResetToDefault();
-    if (!text || text->empty()) return true;
-    Log::Error("[cloud-storage] skipped the saved value of {}, which is damaged", variable.Name());
-    return false;
+    if (!text || text->empty()) return std::nullopt;
+    return fmt::format("[cloud-storage] skipped the saved value of {}, which is damaged", variable.Name());
 }
 
-/// True when the store holds an empty list, which asks to be filled.
-bool LoadEncrypted() {
+/// True when the store holds an empty list, which asks to be filled. The damage is kept aside at once, and reported
+/// by the load that fills every variable, which is the one that finds all of it.
+bool LoadEncrypted(bool report) {
     const std::string text = StoredText();
     if (text.empty()) {
         Log::Info("[cloud-storage] missing data in the storage");
@@ -100,10 +97,16 @@ bool LoadEncrypted() {
     for (const SValue& record : list.records) values.try_emplace(record.Name, record.Value);
     for (CloudBaseVariable* variable : Cloud::Variables()) {
         const auto stored = values.find(variable->Name());
-        if (stored != values.end() && !Restore(*variable, stored->second)) list.damaged = true;
+        if (stored == values.end()) continue;
+        if (auto damage = Restore(*variable, stored->second)) list.damage.push_back(std::move(*damage));
     }
-    if (list.damaged) KeepAside(text);
-    return list.records.empty() && !list.damaged;
+    if (list.damage.empty()) return list.records.empty();
+
+    const std::string copy = KeepAside(text);
+    if (!report) return false;
+    for (const std::string& line : list.damage) Log::Error("{}", line);
+    Log::Warning("[cloud-storage] a copy of the damaged saved game is kept as {}", copy);
+    return false;
 }
 
 void SaveEncrypted(std::string_view pattern) {
@@ -127,7 +130,7 @@ void LoadPlain(CloudBaseVariable& variable) {
     } else if (auto* number = dynamic_cast<CloudFloat*>(&variable)) {
         *number = preferences.GetFloat(key, *number);
     } else if (preferences.HasKey(key)) {
-        Restore(variable, preferences.GetString(key));
+        if (const auto damage = Restore(variable, preferences.GetString(key))) Log::Error("{}", *damage);
     }
 }
 
@@ -151,7 +154,7 @@ void CloudStorage::Load() {
     Log::Info("[cloud-storage] begin storage load");
     bool wantsSave = true;
     if (UseEncrypted()) {
-        wantsSave = LoadEncrypted();
+        wantsSave = LoadEncrypted(_setsComplete);
     } else {
         for (CloudBaseVariable* variable : Cloud::Variables()) LoadPlain(*variable);
     }
