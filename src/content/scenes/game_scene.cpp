@@ -5,6 +5,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/start_menu.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/field/crystals_on_screen_component.h"
 #include "game/battle/field/particles_manager.h"
 #include "game/battle/flow/canvas_script.h"
 #include "game/battle/flow/canvas_win_finished_component.h"
@@ -39,6 +40,7 @@ void BuildGameScene(Scene& scene) {
     Object& controller = scene.Add("Controller");
     controller.Add<CanvasScript>();
     controller.Add<CanvasComponents::CanvasWinFinishedComponent>();
+    controller.Add<CrystalsOnScreenComponent>();
 
     AddArena(scene);
     AddShip(scene);

@@ -4,6 +4,9 @@
 #include "framework/data/with_properties.h"
 #include "framework/ui/base_menu.h"
 #include "framework/ui/menus_manager.h"
+#include "game/crystals/crystal.h"
+#include "game/crystals/hits/has_hit_component.h"
+#include "game/crystals/levels/crystal_manager.h"
 #include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
 
@@ -50,6 +53,20 @@ BaseGameObjectCollection& Target::Storage() const { return BattleProperties::Cry
 void Target::OnTriggerEnter(Engine::Collider& other) {
     if (other.Tag() != Tags::BULLET) return;
     if (const auto* shot = other.Owner().Get<Scenes::GameScene::Bullets::BaseBullet>()) SetDamage(shot->Damage);
+}
+
+CrystalHits& PlaceCrystal(Engine::Vec2 at) {
+    constexpr int kPlenty = 100000;
+    Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
+    auto& crystal = object.Add<CrystalChild>();
+    crystal.AddDefaultComponents(kPlenty);
+    BattleProperties::LeftHP() += kPlenty; // as the level's generator counts what it builds
+    object.MoveTo(at);
+    object.SetActive(true);
+    crystal.Rb2D->SetGravityScale(0);
+    auto& hits = object.Add<CrystalHits>();
+    object.Require<HasHitComponent>().OnDamage.Connect(hits, [&hits](int damage) { hits.hits.push_back(damage); });
+    return hits;
 }
 
 void BattleTest::StartBattle() {

@@ -30,6 +30,14 @@ private:
     void OnTriggerEnter(Engine::Collider& other) override;
 };
 
+/// The damage that a real crystal is dealt, hit by hit.
+struct CrystalHits final : Engine::Component {
+    std::vector<int> hits;
+};
+
+/// A crystal of the level's own kind, held still at that place, with more hit points than a test takes away.
+CrystalHits& PlaceCrystal(Engine::Vec2 at);
+
 /// The whole game, past its start button, at a level without a tutorial, on the battle screen.
 class BattleTest : public GameTest {
 protected:

@@ -75,6 +75,20 @@ TEST_P(EachGun, DamagesWhatItHitsByItsOwnRule) {
     EXPECT_THAT(target.hits, AllOf(Not(IsEmpty()), Each(GetParam().damage)));
 }
 
+TEST_P(EachGun, DamagesARealCrystalByItsOwnRule) {
+    StartBattle();
+    SupportProperties::Of(GetParam().gun).Damage = 3;
+    ShipProperties::Line() = 2;
+    BaseGun& gun = Arm(GetParam().gun);
+    const Testing::CrystalHits& crystal = Testing::PlaceCrystal({0, 0.5f});
+
+    FireOnce(gun);
+    EXPECT_THAT(crystal.hits, AllOf(Not(IsEmpty()), Each(GetParam().damage)));
+    if (GetParam().gun == TypeGun::MORTIRA) {
+        EXPECT_THAT(crystal.hits, SizeIs(1)) << "the shell touched it, and blasted it once";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Guns, EachGun,
                          Values(GunRule{TypeGun::PRIMARY, 3}, GunRule{TypeGun::BULLET, 3}, GunRule{TypeGun::TESLA_G, 3},
                                 GunRule{TypeGun::TESLA_O, 3}, GunRule{TypeGun::TESLA, 6}, GunRule{TypeGun::ROCKET, 15},

@@ -64,6 +64,7 @@ Handle<Bot> Player::CreateBonusBot(Loading::TypeGun typeGun) const {
 }
 
 void Player::ExecuteBonus(TypeBonus typeBonus) {
+    if (NameOf(typeBonus).empty()) throw std::invalid_argument("typeBonus");
     EventManager::EmitEvent(GameEventType::CATCH_BONUS, typeBonus);
     // WIRE(bonuses): activate and run the effect
 }
