@@ -172,6 +172,15 @@ Element ProgressBar(Object& parent, Color tint, float height) {
     return bar;
 }
 
+Element Timer(Object& parent, Color tint, float size) {
+    const Element timer = Group(parent, "Timer").Size(size, size);
+    Picture(timer, "Image/Kit/ring").Cover().Tint(Theme::kInk.WithAlpha(0.6f));
+    auto& fill = Picture(timer, "Image/Kit/ring").Named("Fill").Cover().Tint(tint).Part<UiImage>();
+    fill.fill = UiImage::Fill::Radial;
+    fill.fillAmount = 0;
+    return timer;
+}
+
 Element Badge(Object& parent, Words words) {
     const Element badge = Picture(parent, "Image/Kit/badge", 64).Named("Badge").On(Anchor::kTopRight, {-20, 20});
     Text(badge, std::move(words), Theme::kCaptionSize, Theme::kText).Size(40, 44);
@@ -203,6 +212,10 @@ Element QuietButton(Object& parent, std::string name, Words words, std::string_v
 
 Element DangerButton(Object& parent, std::string name, Words words, std::string_view icon) {
     return TextButton(parent, std::move(name), "button_red", std::move(words), icon);
+}
+
+Element CoinButton(Object& parent, std::string name, Words words) {
+    return TextButton(parent, std::move(name), "button_gold", std::move(words), "coin");
 }
 
 Element AdvertButton(Object& parent, std::string name, Words words) {

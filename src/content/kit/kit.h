@@ -99,6 +99,8 @@ Element Showcase(Object& parent, std::string_view path, Color rays = Theme::kGol
 Element Divider(Object& parent);
 /// A `Slider` as wide as its parent; its bar is named "Fill".
 Element ProgressBar(Object& parent, Color tint = Theme::kCyan, float height = 44);
+/// A ring that fills clockwise from the top over a dim track, for time that runs out. The filling part is named "Fill".
+Element Timer(Object& parent, Color tint = Theme::kGold, float size = Theme::kTouchSize);
 /// A throbbing red dot on its parent's top right corner.
 Element Badge(Object& parent, Words words = "!");
 
@@ -113,6 +115,8 @@ Element SecondaryButton(Object& parent, std::string name, Words words = {}, std:
 /// Dark: declining, or going back.
 Element QuietButton(Object& parent, std::string name, Words words = {}, std::string_view icon = {});
 Element DangerButton(Object& parent, std::string name, Words words = {}, std::string_view icon = {});
+/// Gold, with the coin: it spends coins.
+Element CoinButton(Object& parent, std::string name, Words words = {});
 /// Violet, with the video icon: it plays an advert.
 Element AdvertButton(Object& parent, std::string name, Words words = {});
 Element RoundButton(Object& parent, std::string name, std::string_view icon, float size = 140);

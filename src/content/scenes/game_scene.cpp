@@ -2,6 +2,7 @@
 
 #include "content/battle/battle_content.h"
 #include "content/crystals/crystal_content.h"
+#include "content/screens/end_screens.h"
 #include "content/screens/hud.h"
 #include "content/screens/start_menu.h"
 #include "framework/ui/menus_manager.h"
@@ -25,6 +26,7 @@ void AddScreens(Object& canvas) {
     menus.emplace_back(hud.menu);
     AddStartMenu(canvas, hud.topPanel);
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
+    std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/ui/close_buttons.h"
 #include "game/battle/flow/progress_component.h"
 #include "game/battle/sound/settings_buttons.h"
+#include "game/meta/coins/coin_texts.h"
 #include "game/meta/hud/menu_battle.h"
 #include "game/meta/hud/menu_settings.h"
 
@@ -61,7 +62,7 @@ Hud AddHud(Object& canvas) {
     const Element bossPanel = BossPanel(top);
     menu.bossPanel = bossPanel;
     menu.bossTitle = bossPanel;
-    // WIRE(menus): the coins earned in this battle, in a Pill here
+    CoinAmount(Pill(top), Theme::kHeadingSize).With<EarnedCoins>();
     const Element settings = RoundButton(top, "SettingsButton", "pause", Theme::kTouchSize).With<SettingsButton>();
 
     // WIRE(bosses): the title and the countdown

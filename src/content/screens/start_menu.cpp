@@ -1,7 +1,10 @@
 #include "content/screens/start_menu.h"
 
 #include "content/kit/kit.h"
+#include "content/screens/coins_panel.h"
+#include "game/meta/coins/coin_texts.h"
 #include "game/meta/start/game_manager.h"
+#include "game/meta/start/get_coin_manager.h"
 
 namespace Shardvane::Content {
 
@@ -12,6 +15,12 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     gate.topGroup = topGroup;
 
     const Element page = Page(screen);
+    auto& coinsPanel = AddCoinsPanel(screen);
+    const Element balance =
+        AsButton(Pill(page).Height(Theme::kTouchSize), "GetCoinManager.OpenGetCoin").Align(Anchor::kCentre);
+    CoinAmount(balance).With<ProgressCoins>();
+    Icon(balance, "plus", 56).Tint(Theme::kGreenText);
+    balance.Part<UiButton>().clicked.Connect(coinsPanel, &GetCoinManager::OpenGetCoin);
     Spacer(page);
     Picture(page, "Image/Brand/logo");
     Spacer(page);

@@ -1,0 +1,137 @@
+#include "content/screens/end_screens.h"
+
+#include "content/screens/coins_panel.h"
+#include "game/meta/coins/coin_texts.h"
+#include "game/meta/defeat/menu_defeat.h"
+#include "game/meta/defeat/recovery.h"
+#include "game/meta/defeat/restart_buttons.h"
+#include "game/meta/rewards/rewarded_advert.h"
+#include "game/meta/start/get_coin_manager.h"
+#include "game/meta/victory/menu_offline.h"
+#include "game/meta/victory/menu_victory.h"
+
+namespace Shardvane::Content {
+namespace {
+
+using namespace Defeat;
+using namespace Offline;
+using namespace Victory;
+
+constexpr float kPictureSize = 300;
+/// The victory panel hangs from here, so that it grows downwards when the collect controls appear.
+constexpr Vec2 kVictoryPlace{0, 300};
+
+Element WideButton(Element button) { return button.Width(kFill); }
+
+void AddContinueOffer(Object& panel, MenuDefeat& menu) {
+    const Element offer = Column(panel, Theme::kSmallGap).Width(kFill);
+    menu.continueGroup = offer;
+    Body(offer, Translated("ui.defeat.offer"));
+
+    const Element row = Row(offer).Width(kFill);
+    menu.continueImage = Timer(row, Theme::kGold).Child("Fill");
+    const Element buttons = Group(row).Flex(1).Height(136);
+    auto& recovery = buttons.Add<RecoveryButtonComponent>();
+
+    const Element advert = AdvertButton(buttons, "ContinueButton:ADS", Translated("ui.defeat.continue"))
+                               .Width(kFill)
+                               .Pulsing()
+                               .With<RewardedAdvert>();
+    const Element coins = CoinButton(buttons, "ContinueButton:COINS").Width(kFill).Pulsing().With<RewardedAdvert>();
+    recovery._adsButton = advert;
+    recovery._coinsButton = coins;
+    recovery._recoverByCoinsText = coins;
+    for (const Element& button : {advert, coins}) {
+        auto& click = button.Add<ContinueButton>();
+        click.component = recovery;
+        click._enabledSprite = button.Part<UiImage>().sprite;
+        click._disabledSprite = Sprite::Require("Image/Kit/button_disabled");
+    }
+}
+
+template <class Menu>
+Handle<BaseMenu> AddDefeatScreen(Object& canvas, std::string name) {
+    const Element screen = Screen(canvas, std::move(name));
+    auto& menu = screen.Add<Menu>();
+    menu.baseBg = screen;
+
+    const Element panel = Panel(screen, Translated("ui.defeat.title"), Theme::kRed);
+    Showcase(panel, "Image/Rewards/wreck", Theme::kRed, kPictureSize);
+    AddContinueOffer(panel, menu);
+    Divider(panel);
+    WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
+    WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
+        .With<RestartBackButton>();
+    menu.coinsPanel = AddCoinsPanel(screen).Owner();
+    return menu;
+}
+
+void AddVictoryCoins(Object& panel) {
+    Caption(panel, Translated("ui.victory.earned"));
+    const Element box = Card(panel, "card_gold").Height(168);
+    auto& stats = box.Add<VictoryStatsContainer>();
+    CoinAmount(box, Theme::kHugeSize * 0.8f).With<EarnedCoins>();
+    Spacer(box);
+
+    const Element doubled = Row(box, Theme::kSmallGap).Named("X2Coins").Animated();
+    Heading(doubled, "+").TextColor(Theme::kGoldText);
+    auto& paid = doubled.Add<VictoryCoinsX2Container>();
+    paid.coinsText = CoinAmount(doubled);
+    stats.x2CoinsContainer = doubled;
+    stats.x2Button = AdvertButton(box, "VictoryCoinsX2Button", Translated("ui.buttons.x2_get"))
+                         .With<RewardedAdvert>()
+                         .With<VictoryCoinsX2Button>();
+}
+
+template <class Menu>
+Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
+    const Element screen = Screen(canvas, std::move(name));
+    auto& menu = screen.Add<Menu>();
+
+    const Element panel = Panel(screen, Translated("ui.victory.title"), Theme::kGold).At(Anchor::kTop, kVictoryPlace);
+    Showcase(panel, "Image/Rewards/trophy", Theme::kGold, kPictureSize);
+    AddVictoryCoins(panel);
+
+    const Element collect = Column(panel).Width(kFill).EasesIn();
+    menu.getCoin = collect;
+    WideButton(PrimaryButton(collect, "MenuVictory.GetCoinClick", Translated("ui.victory.collect"), "check"))
+        .Part<UiButton>()
+        .clicked.Connect(menu, &MenuVictory::GetCoinClick);
+    const Element triple =
+        WideButton(AdvertButton(collect, "MenuVictory.ThridGetCoinClick", Translated("ui.victory.collect_x3")))
+            .With<RewardedAdvert>();
+    triple.Part<UiButton>().clicked.Connect(menu, &MenuVictory::ThridGetCoinClick);
+    menu.thirdGetCoin = triple;
+    menu._nextLevelButton = WideButton(QuietButton(collect, "NextLevelButton", Translated("ui.victory.next"), "next"))
+                                .With<NextLevelButton>();
+    return menu;
+}
+
+Handle<BaseMenu> AddOfflineScreen(Object& canvas) {
+    const Element screen = Screen(canvas, "Offline");
+    auto& menu = screen.Add<MenuOffline>();
+
+    const Element panel = Panel(screen, Translated("ui.offline.title"), Theme::kGold);
+    Showcase(panel, "Image/Rewards/moon", Theme::kCyan, kPictureSize);
+    Body(panel, Translated("ui.offline.text")).TextAligned(TextAlign::Centre);
+    menu._textCoins = CoinAmount(Card(panel, "card_gold").Align(Anchor::kCentre), Theme::kHugeSize * 0.8f);
+    WideButton(PrimaryButton(panel, "GetButton", Translated("ui.offline.collect"), "check")).With<GetButton>();
+    WideButton(AdvertButton(panel, "GetX2Button", Translated("ui.offline.collect_x2")))
+        .With<RewardedAdvert>()
+        .With<GetX2Button>();
+    return menu;
+}
+
+} // namespace
+
+std::vector<Handle<BaseMenu>> AddEndScreens(Object& canvas) {
+    return {
+        AddVictoryScreen<MenuVictory>(canvas, "Victory"),
+        AddDefeatScreen<MenuDefeat>(canvas, "Defeat"),
+        AddVictoryScreen<MenuBossVictory>(canvas, "BossVictory"),
+        AddDefeatScreen<MenuBossDefeat>(canvas, "BossDefeat"),
+        AddOfflineScreen(canvas),
+    };
+}
+
+} // namespace Shardvane::Content

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/ui_image.h"
+#include "framework/ui/base_menu.h"
+#include "game/data/screen_names.h"
+#include "game/game.h"
+
+namespace Shardvane::Scenes::GameScene {
+
+/// The screen after the ship is lost. For a few seconds it offers to go on where the level stopped; the restart
+/// buttons stay.
+class MenuDefeat : public BaseMenu {
+public:
+    static constexpr std::string_view NAME = ScreenNames::kDefeat;
+
+    /// Seconds that the offer lasts.
+    int continueTime = 5;
+    /// Fills up as the offer runs out.
+    Handle<UiImage> continueImage;
+    Handle<Object> continueGroup;
+    Handle<Object> baseBg;
+    /// Where coins are got when the continue costs more than the player has. The offer waits while it is open.
+    Handle<Object> coinsPanel;
+
+    /// Seconds since the screen opened.
+    float leveTime = 0;
+    bool isContinue = true;
+    /// A continue advert has paid.
+    bool IsRewarded = false;
+
+    std::string_view Name() const override { return NAME; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFrame() override;
+};
+
+/// The same after a boss has won.
+class MenuBossDefeat final : public MenuDefeat {
+public:
+    static constexpr std::string_view NAME = ScreenNames::kBossDefeat;
+
+    // WIRE(bosses): firstDeathPanel and secondDeathPanel, by the battle's deaths
+
+    std::string_view Name() const override { return NAME; }
+};
+
+} // namespace Shardvane::Scenes::GameScene

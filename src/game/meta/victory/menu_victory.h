@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/ui/label.h"
+#include "framework/ui/base_button.h"
+#include "framework/ui/base_menu.h"
+#include "game/data/screen_names.h"
+#include "game/game.h"
+
+namespace Shardvane::Scenes::GameScene {
+
+class RewardedAdvert;
+
+/// The screen after a won level. It shows the coins earned, and after a moment offers to collect them once more, or
+/// three times for an advert; either loads the game scene afresh.
+class MenuVictory : public BaseMenu {
+public:
+    static constexpr std::string_view NAME = ScreenNames::kVictory;
+
+    /// The collect controls.
+    Handle<Object> getCoin;
+    Handle<Object> _nextLevelButton;
+    /// The button of the advert collect.
+    Handle<RewardedAdvert> thirdGetCoin;
+
+    std::string_view Name() const override { return NAME; }
+
+    void ShowGet();
+    void GetCoinClick();
+    void ThridGetCoinClick();
+    void WatchVideoSuccess();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine ShowGetLater();
+    /// Pays `times` the earned coins, unless this opening of the screen has paid already, and leaves.
+    void Collect(std::uint64_t times);
+
+    bool _collected = false;
+};
+
+/// The same after a boss level.
+class MenuBossVictory final : public MenuVictory {
+public:
+    static constexpr std::string_view NAME = ScreenNames::kBossVictory;
+
+    // WIRE(bosses): the new gun's picture, NewWeaponContainer and NewWeaponContainerVisibility
+
+    std::string_view Name() const override { return NAME; }
+};
+
+namespace Victory {
+
+/// Goes on to the next level at once, without collecting again.
+class NextLevelButton final : public BaseButton {
+public:
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace Victory
+
+namespace Offline {
+
+/// The victory screen's box of the earned coins, with its offer to double them once per level.
+class VictoryStatsContainer final : public ListeningComponent {
+public:
+    Handle<Object> x2Button;
+    /// What the doubling paid.
+    Handle<Object> x2CoinsContainer;
+
+private:
+    void OnEnable() override;
+
+    void ShowDoubled() { x2CoinsContainer->SetActive(true); }
+};
+
+/// Pays the earned coins once more for an advert.
+class VictoryCoinsX2Button final : public BaseButton {
+public:
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+
+    void Reward();
+    void Pay();
+};
+
+/// Shows what the doubling paid, with a bounce.
+class VictoryCoinsX2Container final : public Component {
+public:
+    Handle<Label> coinsText;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace Offline
+
+} // namespace Shardvane::Scenes::GameScene

@@ -1,0 +1,209 @@
+#include "channel/sdk_manager.h"
+#include "channel/video_message.h"
+#include "framework/common/event_manager.h"
+#include "framework/data/with_properties.h"
+#include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/menus_manager.h"
+#include "game/data/battle_properties.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/meta/victory/menu_victory.h"
+#include "support/game_test.h"
+
+#include <cstdlib>
+
+namespace Shardvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The whole game, started from its start button with a balance.
+class EndScreens : public Testing::GameTest {
+protected:
+    static constexpr std::uint64_t kBalance = 5000;
+
+    void StartBattle(std::uint64_t balance = kBalance) {
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        GameProperties::Instance().SetCoins(balance);
+        game->Tap("GameManager.StartGame");
+        ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    }
+
+    /// As if the ship had picked these up.
+    static void Earn(std::uint64_t coins) { BattleProperties::Earn(coins); }
+
+    void Die() {
+        EventManager::EmitEvent(GameSceneEventType::BATTLE_PLAYER_DEATH);
+        ASSERT_TRUE(RunUntilButton("RestartButton"));
+    }
+
+    void Win() {
+        EventManager::EmitEvent(GameSceneEventType::BATTLE_WIN);
+        ASSERT_TRUE(RunUntilButton("MenuVictory.GetCoinClick"));
+    }
+
+    /// The channel reports the reward of that advert, as it may more than once.
+    static void ReportRewardAgain(int videoId) {
+        const VideoMessage report{.videoType = "RewardAd", .videoId = videoId, .result = 1};
+        SdkManager::Instance()->AndroidCallBackUnity(report.ToJson());
+    }
+
+    static std::uint64_t Coins() { return GameProperties::Instance().Coins(); }
+
+    std::string TextOf(std::string_view button) const {
+        const Playtest::State state = game->ReadState();
+        const Playtest::Button* found = state.FindButton(button);
+        return found ? found->text : "";
+    }
+};
+
+TEST_F(EndScreens, AContinueByCoinsTakesTheEarnedCoinsToZeroAndNoFurther) {
+    options.offline = true;
+    Restart();
+    StartBattle();
+    Earn(1000);
+    Die();
+    // 30 % of 1000 is less than the least a continue costs.
+    EXPECT_EQ(TextOf("ContinueButton:COINS"), "CONTINUE 3K");
+
+    game->Tap("ContinueButton:COINS");
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+    EXPECT_EQ(BattleProperties::EarnedCoins(), 0);
+    EXPECT_EQ(Coins(), kBalance + 1000 - 3000);
+}
+
+TEST_F(EndScreens, TheFirstContinueIsByAdvertAndTheNextCostsCoins) {
+    StartBattle();
+    Die();
+    EXPECT_FALSE(game->ReadState().FindButton("ContinueButton:COINS"));
+    game->Tap("ContinueButton:ADS");
+    game->EndAdvert(true);
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle, 3));
+    EXPECT_EQ(Coins(), kBalance);
+
+    Die();
+    EXPECT_FALSE(game->ReadState().FindButton("ContinueButton:ADS"));
+    game->Tap("ContinueButton:COINS");
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+    EXPECT_EQ(Coins(), kBalance - 3000);
+}
+
+TEST_F(EndScreens, ShortOfCoinsAContinueOpensTheCoinsPanelAndChargesNothing) {
+    options.offline = true;
+    Restart();
+    StartBattle(2000);
+    Die();
+    game->Tap("ContinueButton:COINS");
+    EXPECT_EQ(Coins(), 2000);
+    // The offer waits while the player gets coins.
+    game->RunSeconds(6);
+    game->Tap("GetCoinManager.GetCoinOne");
+    game->EndAdvert(true);
+    game->RunFrames();
+    EXPECT_EQ(Coins(), 3000);
+
+    game->Tap("ContinueButton:COINS");
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(EndScreens, TheOfferToContinueEndsAfterFiveSecondsAndTheRestartStays) {
+    StartBattle();
+    Die();
+    game->RunSeconds(5.1f);
+    EXPECT_FALSE(game->ReadState().FindButton("ContinueButton:ADS"));
+    game->Tap("RestartButton");
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+}
+
+TEST_F(EndScreens, AnAdvertClosedWithoutRewardGivesTheButtonAndTheMusicBack) {
+    const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
+    ASSERT_TRUE(RunUntilButton("GetCoinManager.OpenGetCoin"));
+    ASSERT_TRUE(RunUntil(isLobbyPlaying));
+    game->Tap("GetCoinManager.OpenGetCoin");
+    game->Tap("GetCoinManager.GetCoinOne");
+    EXPECT_FALSE(isLobbyPlaying());
+    game->Tap("Advert.Close");
+    game->RunFrames();
+    EXPECT_TRUE(isLobbyPlaying());
+    EXPECT_EQ(TextOf("GetCoinManager.GetCoinOne"), "+1K");
+    EXPECT_EQ(Coins(), 0);
+    game->Tap("GetCoinManager.CloseGetCoin");
+
+    StartBattle();
+    Die();
+    game->Tap("ContinueButton:ADS");
+    game->Tap("Advert.Close");
+    game->RunFrames();
+    EXPECT_EQ(TextOf("ContinueButton:ADS"), "CONTINUE");
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kDefeat);
+}
+
+TEST_F(EndScreens, ACollectPaysTheEarnedCoinsOnceMoreHoweverFastItIsTapped) {
+    StartBattle();
+    Earn(1200);
+    Win();
+    // Taps and a late reward that all land before the scene is gone.
+    auto& victory = dynamic_cast<MenuVictory&>(*MenusManager::Find(ScreenNames::kVictory));
+    victory.GetCoinClick();
+    victory.GetCoinClick();
+    victory.WatchVideoSuccess();
+    EXPECT_EQ(Coins(), kBalance + 1200 * 2);
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_EQ(Coins(), kBalance + 1200 * 2);
+}
+
+TEST_F(EndScreens, AnAdvertCollectPaysThreeTimesOnceHoweverOftenTheChannelReportsIt) {
+    constexpr int kTripleAdvert = 111;
+    StartBattle();
+    Earn(1200);
+    Win();
+    game->Tap("MenuVictory.ThridGetCoinClick");
+    game->EndAdvert(true);
+    ReportRewardAgain(kTripleAdvert);
+    EXPECT_EQ(Coins(), kBalance + 1200 * 4);
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    ReportRewardAgain(kTripleAdvert);
+    EXPECT_EQ(Coins(), kBalance + 1200 * 4);
+}
+
+TEST_F(EndScreens, TheDoublingOfALevelsCoinsIsPaidOncePerLevel) {
+    constexpr int kDoubleAdvert = 112;
+    WithProperties::Common().Level = 2;
+    StartBattle();
+    Earn(1000);
+    Win();
+    game->Tap("VictoryCoinsX2Button");
+    game->EndAdvert(true);
+    ReportRewardAgain(kDoubleAdvert);
+    game->RunFrames(2);
+    EXPECT_EQ(Coins(), kBalance + 1000 * 2);
+    EXPECT_FALSE(game->ReadState().FindButton("VictoryCoinsX2Button"));
+
+    game->Tap("NextLevelButton");
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+}
+
+TEST_F(EndScreens, OfflineCoinsArePaidOnceEvenIfTheChannelReportsTheAdvertTwice) {
+    constexpr int kDoubleAdvert = 129;
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    GameProperties::Instance().LastCoinsTime = Calendar::UtcNow() - 5h;
+    Restart();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    const std::uint64_t waiting = GameProperties::Instance().OfflineCoins();
+    ASSERT_GT(waiting, 0);
+    const std::uint64_t before = Coins();
+
+    game->Tap("GameManager.StartGame");
+    ASSERT_TRUE(RunUntilButton("GetX2Button"));
+    game->Tap("GetX2Button");
+    game->EndAdvert(true);
+    ReportRewardAgain(kDoubleAdvert);
+    EXPECT_EQ(Coins(), before + waiting * 2);
+    EXPECT_EQ(GameProperties::Instance().OfflineCoins(), 0);
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+}
+
+} // namespace
+} // namespace Shardvane
