@@ -1,0 +1,97 @@
+#include "crystals_fixture.h"
+
+#include "engine/physics/collider.h"
+#include "framework/data/with_properties.h"
+#include "game/battle/guns/base_gun.h"
+#include "game/battle/projectiles/base_bullet.h"
+#include "game/battle/ship/player.h"
+#include "game/crystals/motion/spawners.h"
+#include "game/data/contacts.h"
+#include "game/data/screen_names.h"
+
+namespace Testing {
+
+using namespace Shardvane;
+
+namespace {
+
+/// Goes with its first hit, as the ship's own shots do.
+class Shot final : public Scenes::GameScene::Bullets::BaseBullet {
+    void OnTriggerEnter(Engine::Collider& other) override {
+        if (Tags::IsEnemy(other)) Owner().Destroy();
+    }
+};
+
+} // namespace
+
+void CrystalsTest::StartBattle(int level) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    WithProperties::Common().Level = level;
+    game->Tap("GameManager.StartGame");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    BattleProperties::CrystalsPrimary().Dispose();
+    BattleProperties::CrystalsChildren().Dispose();
+    BattleProperties::LeftHP() = 0;
+    BattleProperties::TotalHP() = 0;
+    // The ship holds its fire, and the generator finds the field empty and its queue too, and stops.
+    Player::Instance()->Gun->ToggleShooting(false);
+    game->RunFrames(3);
+    (void)log.TakeErrors();
+}
+
+CrystalsTest::BaseCrystal& CrystalsTest::Build(const Scenes::GameScene::Crystals::CrystalRecipe& recipe) {
+    BaseCrystal& root = recipe().Require<BaseCrystal>();
+    BattleProperties::LeftHP() = BattleProperties::TotalHP();
+    return root;
+}
+
+void CrystalsTest::Spawn(BaseCrystal& root, int way) {
+    using namespace Scenes::GameScene::Crystals;
+    Engine::Object& spawners = SpawnerManager::Instance()->Owner();
+    const std::array<Spawner*, 3> ways{&spawners.Require<TopSpawner>(), &spawners.Require<LeftSpawner>(),
+                                       &spawners.Require<RightSpawner>()};
+    ways.at(static_cast<std::size_t>(way))->Spawn(root.Owner());
+}
+
+void CrystalsTest::Shoot(const BaseCrystal& crystal, int damage) {
+    Engine::Object& shot = Engine::Object::Create("Shot");
+    shot.tag = Tags::BULLET;
+    shot.layer = Layers::kProjectile;
+    shot.MoveTo(crystal.Owner().Point());
+    shot.Add<Engine::CircleCollider>(0.05f, true);
+    shot.Add<Shot>().Damage = damage;
+}
+
+std::vector<Engine::Handle<CrystalsTest::BaseCrystal>> CrystalsTest::Living() {
+    std::vector<Engine::Handle<BaseCrystal>> living;
+    BattleProperties::AllCrystals().ForEach<BaseCrystal>([&](BaseCrystal& crystal) {
+        if (crystal.IsActive() && !HitOf(crystal).IsDead()) living.emplace_back(crystal);
+    });
+    return living;
+}
+
+testing::AssertionResult CrystalsTest::CountIsTrue() {
+    int living = 0;
+    for (const auto& crystal : Living()) living += HitOf(*crystal).HP();
+    const int waiting = HasHitComponent::WaitingHP();
+    if (BattleProperties::LeftHP() == living + waiting) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "LeftHP is " << BattleProperties::LeftHP() << ", the living have " << living
+                                       << " and the waiting " << waiting;
+}
+
+/// Each crystal dies in its turn; the level's count stays true after every frame, and the win begins with the last
+/// death, not before.
+void CrystalsTest::KillOneByOne() {
+    for (int deaths = 0; deaths < 50; ++deaths) {
+        const auto living = Living();
+        if (living.empty() && HasHitComponent::WaitingHP() == 0) break;
+        EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW) << "won with crystals left";
+        if (!living.empty()) living.front()->Owner().Require<HasHitComponent>().Die();
+        game->RunFrames(2);
+        EXPECT_TRUE(CountIsTrue()) << "after death " << deaths;
+    }
+    EXPECT_EQ(BattleProperties::LeftHP(), 0);
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::WIN);
+}
+
+} // namespace Testing
