@@ -1,27 +1,92 @@
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 namespace Testing {
 namespace {
 
-using testing::Optional;
+using Playtest::Field;
+using Playtest::Thing;
+using Playtest::ThingKind;
 
-/// The game from its start button into the first level's battle.
+constexpr float kShipY = -3.5f;
+/// Seconds of battle in which the autopilot wins the first level, with room to spare.
+constexpr float kLongestLevel = 240;
+constexpr int kSeeds = 20;
+
+int LivingHp(const Field& field) {
+    int living = 0;
+    for (const Thing& thing : field.things) {
+        if (thing.kind == ThingKind::crystal) living += thing.hp.value();
+    }
+    return living;
+}
+
+/// One line for each frame: enough of the field that two games which part show it.
+std::string Trace(const Field& field) {
+    std::string line = fmt::format("{} {} {} {}", field.status, field.leftHp, field.coins, field.projectiles);
+    if (field.ship) line += fmt::format(" ship {}", field.ship->position.x);
+    for (const Thing& thing : field.things) {
+        line += fmt::format(" | {} {} {} {} {}", thing.className, thing.position.x, thing.position.y, thing.velocity.x,
+                            thing.hp.value_or(0));
+    }
+    return line;
+}
+
 class BattleTest : public GameTest {
 protected:
-    static constexpr float kShipY = -3.5f;
-
-    [[nodiscard]] testing::AssertionResult StartBattle() {
-        if (auto started = RunUntilButton("GameManager.StartGame"); !started) return started;
-        game->Tap("GameManager.StartGame");
-        return RunUntilScreen("BATTLE_MENU");
+    /// One frame, keeping the events that it emits.
+    void Step() {
+        game->RunFrames();
+        std::ranges::move(game->TakeJournal().events, std::back_inserter(events));
     }
 
-    Playtest::Field Field() const { return game->ReadState().field; }
+    std::size_t Count(std::string_view event) const { return std::ranges::count(events, event); }
+
+    struct Flight {
+        std::string status;
+        int frames = 0;
+        /// Faults of the level's count, each with its frame.
+        std::vector<std::string> faults;
+        std::vector<std::string> trace;
+    };
+
+    /// The autopilot plays the level that has begun until it is won or lost. After every frame the level's remaining
+    /// hit points must be those of the living and the waiting crystals, and the level must be won just when the last
+    /// of them dies.
+    Flight FlyLevel(float seconds = kLongestLevel) {
+        game->SetAutopilot(true);
+        Flight flight;
+        int leftBefore = 0;
+        for (; flight.frames < seconds * Engine::Time::kFramesPerSecond; ++flight.frames) {
+            Step();
+            const Field field = Field::Read();
+            flight.trace.push_back(Trace(field));
+            const int left = LivingHp(field) + field.waitingHp;
+            const auto fault = [&](std::string_view what) {
+                flight.faults.push_back(fmt::format("frame {}: {} (left {}, living and waiting {}, status {})",
+                                                    flight.frames, what, field.leftHp, left, field.status));
+            };
+            if (field.status == "NEW") {
+                if (field.leftHp != left) fault("the count is not the crystals'");
+                if (leftBefore > 0 && left == 0) fault("the last crystal died and the level goes on");
+            } else if (field.status == "WIN" && flight.status != "WIN") {
+                if (left != 0 || field.leftHp != 0) fault("won with crystals left");
+            }
+            leftBefore = left;
+            flight.status = field.status;
+            if (field.status != "NEW") break;
+        }
+        game->SetAutopilot(false);
+        return flight;
+    }
+
+    std::vector<std::string> events;
 };
 
-TEST_F(BattleTest, TheStateShowsTheShipAndItsShots) {
-    ASSERT_TRUE(StartBattle());
-    game->RunSeconds(1);
+TEST_F(BattleTest, TheStateShowsTheShipItsShotsAndTheCrystals) {
+    ASSERT_TRUE(StartLevel());
+    game->RunSeconds(4);
     const Playtest::State state = game->ReadState();
     EXPECT_EQ(state.level, 1);
     EXPECT_EQ(state.field.status, "NEW");
@@ -29,24 +94,66 @@ TEST_F(BattleTest, TheStateShowsTheShipAndItsShots) {
     EXPECT_NEAR(state.field.ship->position.y, kShipY, 1e-4);
     EXPECT_GT(state.field.ship->radius, 0);
     EXPECT_GT(state.counts.projectiles, 0);
-    EXPECT_EQ(
-        state.field.leftHp, state.field.waitingHp + [&] {
-            int living = 0;
-            for (const Playtest::Thing& thing : state.field.things) living += thing.hp.value_or(0);
-            return living;
-        }());
+    EXPECT_GT(state.field.totalHp, 0);
+    EXPECT_EQ(state.field.leftHp, state.field.waitingHp + LivingHp(state.field));
+    ASSERT_THAT(state.field.things, testing::Contains(testing::Field(&Thing::kind, ThingKind::crystal)));
+    for (const Thing& crystal : state.field.things) {
+        EXPECT_GT(crystal.radius, 0.2f);
+        EXPECT_GT(crystal.gravity, 0) << "falls";
+    }
 }
 
 TEST_F(BattleTest, TheAutopilotKeepsItsFingerDownUntilItIsSwitchedOff) {
-    ASSERT_TRUE(StartBattle());
+    ASSERT_TRUE(StartLevel());
     game->SetAutopilot(true);
     game->RunSeconds(2);
     EXPECT_EQ(game->ReadState().timeScale, 1) << "a lifted finger slows the game";
-    ASSERT_TRUE(Field().ship);
 
     game->SetAutopilot(false);
     game->RunSeconds(1);
     EXPECT_FLOAT_EQ(game->ReadState().timeScale, 0.05f) << "the ship saw a finger that steered it, and then none";
+}
+
+class EverySeedTest : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EverySeedTest, TheAutopilotWinsTheFirstLevelAndItsCountStaysTrue) {
+    options.seed = GetParam();
+    Restart();
+    ASSERT_TRUE(StartLevel());
+    const Flight flight = FlyLevel();
+    EXPECT_THAT(flight.faults, testing::IsEmpty());
+    ASSERT_EQ(flight.status, "WIN") << "after " << flight.frames << " frames";
+
+    for (int frame = 0; frame < kPatience * Engine::Time::kFramesPerSecond && Count("BATTLE_WIN") == 0; ++frame) {
+        Step();
+    }
+    game->RunSeconds(1);
+    EXPECT_EQ(game->ReadState().level, 2);
+    EXPECT_EQ(Count("BATTLE_BEGIN_WIN"), 1);
+    EXPECT_EQ(Count("BATTLE_WIN"), 1);
+    EXPECT_EQ(Count("PLAYER_DEATH"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EverySeedTest, testing::Range(1, kSeeds + 1));
+
+TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
+    std::vector<std::string> traces[2];
+    for (std::vector<std::string>& trace : traces) {
+        options.seed = 7;
+        options.now = Playtest::Options().now;
+        const TemporaryFolder fresh;
+        options.data = fresh.Path();
+        game.reset();
+        log.Listen();
+        game.emplace(options);
+        ASSERT_TRUE(StartLevel());
+        trace = FlyLevel(30).trace;
+        game.reset();
+    }
+    ASSERT_EQ(traces[0].size(), traces[1].size());
+    for (std::size_t frame = 0; frame < traces[0].size(); ++frame) {
+        ASSERT_EQ(traces[0][frame], traces[1][frame]) << "frame " << frame;
+    }
 }
 
 } // namespace

@@ -47,4 +47,10 @@ testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float s
     return RunUntil(isPressable, seconds);
 }
 
+testing::AssertionResult GameTest::StartLevel() {
+    if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
+    game->Tap("GameManager.StartGame");
+    return RunUntilScreen("BATTLE_MENU");
+}
+
 } // namespace Testing

@@ -49,12 +49,16 @@ float RadiusOf(const Object& object) {
 
 Thing Describe(const BaseGameObject& member, ThingKind kind) {
     const Object& object = member.Owner();
-    Thing thing{.kind = kind, .className = ClassName(member), .position = object.Point(), .radius = RadiusOf(object)};
+    Thing thing{.kind = kind,
+                .id = object.InstanceId(),
+                .className = ClassName(member),
+                .position = object.Point(),
+                .radius = RadiusOf(object)};
     if (const RigidBody* body = object.Get<RigidBody>(); body && body->Simulated()) {
         thing.velocity = body->Velocity();
         if (body->Type() == BodyType::Dynamic) thing.gravity = -Physics::Gravity().y * body->GravityScale();
     }
-    if (const auto* hit = object.Get<HasHitComponent>(); hit && !hit->IsDead()) thing.hp = hit->HP();
+    if (const HasHitComponent* hits = object.Get<HasHitComponent>()) thing.hp = hits->HP();
     return thing;
 }
 
@@ -69,9 +73,12 @@ std::optional<ThingKind> KindOf(const BaseGameObject& member, bool isChild) {
     }
 }
 
-bool IsDead(const Object& object) { return object.IsDoomed(); }
+bool IsDead(const Object& object) {
+    const HasHitComponent* hits = object.Get<HasHitComponent>();
+    return object.IsDoomed() || (hits && hits->IsDead());
+}
 
-/// The crystals, stones and bosses, and the hit points of the crystals that wait to come in.
+/// The living crystals, stones and bosses.
 void ReadCrystals(Field& field) {
     for (const CrystalsCollection* collection :
          {&BattleProperties::CrystalsPrimary(), &BattleProperties::CrystalsChildren()}) {

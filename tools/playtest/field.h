@@ -14,6 +14,8 @@ enum class ThingKind { crystal, stone, boss, boss_satellite, coin, bonus };
 /// Something alive on the field, in world units and seconds of game time.
 struct Thing {
     ThingKind kind = ThingKind::crystal;
+    /// Its object's, unique while the game runs.
+    int id = 0;
     /// Of its main part, without the namespace.
     std::string className;
     Engine::Vec2 position;

@@ -39,7 +39,7 @@ Json ToJson(const Ship& ship) {
 }
 
 Json ToJson(const Thing& thing) {
-    Json json{{"kind", Engine::NameOf(thing.kind)}, {"class", thing.className}};
+    Json json{{"kind", Engine::NameOf(thing.kind)}, {"id", thing.id}, {"class", thing.className}};
     json.update(ToJson(thing.position));
     json.update(
         {{"vx", thing.velocity.x}, {"vy", thing.velocity.y}, {"radius", thing.radius}, {"gravity", thing.gravity}});
