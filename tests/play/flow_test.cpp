@@ -1,0 +1,92 @@
+#include "support/game_test.h"
+
+namespace Testing {
+namespace {
+
+using Playtest::Field;
+using Playtest::Thing;
+using Playtest::ThingKind;
+
+constexpr std::uint64_t kAdvertContinue = 11;
+
+/// A player who plays level after level, through the screens between them, by their buttons alone.
+class FlowTest : public GameTest {
+protected:
+    /// Steers under the lowest crystal until the ship is hit.
+    [[nodiscard]] testing::AssertionResult Crash() {
+        return RunUntil([&] {
+            const Field field = Field::Read();
+            const Thing* lowest = nullptr;
+            for (const Thing& thing : field.things) {
+                if (thing.kind == ThingKind::crystal && (!lowest || thing.position.y < lowest->position.y)) {
+                    lowest = &thing;
+                }
+            }
+            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + 2.6f) / 5.2f), 0.88f});
+            return game->ReadState().screen == "MENU_DEFEAT";
+        });
+    }
+
+    /// Goes on from the defeat, and plays on for a moment.
+    [[nodiscard]] testing::AssertionResult Resumed() {
+        if (testing::AssertionResult back = RunUntilScreen("BATTLE_MENU"); !back) return back;
+        game->RunSeconds(1);
+        const Field field = Field::Read();
+        if (field.status != "NEW" || !field.ship) return testing::AssertionFailure() << "the ship is not back";
+        return testing::AssertionSuccess();
+    }
+
+    std::uint64_t Coins() const { return Field::Read().coins; }
+};
+
+TEST_F(FlowTest, WinCollectAndPlayTheNextLevel) {
+    ASSERT_TRUE(StartLevel());
+    game->SetAutopilot(true);
+    ASSERT_TRUE(RunUntilButton("MenuVictory.GetCoinClick", 120));
+    game->SetAutopilot(false);
+    EXPECT_EQ(game->ReadState().level, 2);
+    const std::uint64_t earned = Field::Read().earned;
+    const std::uint64_t coins = Coins();
+    EXPECT_GT(earned, 0);
+
+    game->Tap("MenuVictory.GetCoinClick");
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_EQ(Coins(), coins + earned) << "the victory pays the earned coins once more";
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(game->ReadState().level, 2);
+    EXPECT_EQ(Field::Read().status, "NEW");
+}
+
+TEST_F(FlowTest, DieContinueByAdvertDieContinueByCoinsDieAndRestart) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("GAME_LEVEL", "2");
+    game->Set("GAME_COINS", "100000");
+    game->Set("PRIMARY_WEAPON_DAMAGE", "0"); // a gun that cannot save the ship
+    ASSERT_TRUE(StartLevel());
+
+    ASSERT_TRUE(Crash());
+    ASSERT_TRUE(RunUntilButton("ContinueButton:ADS"));
+    game->Tap("ContinueButton:ADS");
+    ASSERT_TRUE(RunUntil([&] { return game->ReadState().advert.has_value(); }));
+    EXPECT_EQ(game->ReadState().advert, kAdvertContinue);
+    game->EndAdvert(true);
+    ASSERT_TRUE(Resumed());
+
+    ASSERT_TRUE(Crash());
+    ASSERT_TRUE(RunUntilButton("ContinueButton:COINS"));
+    const std::uint64_t before = Coins();
+    game->Tap("ContinueButton:COINS");
+    ASSERT_TRUE(Resumed());
+    EXPECT_LT(Coins(), before);
+
+    ASSERT_TRUE(Crash());
+    ASSERT_TRUE(RunUntilButton("RestartButton"));
+    game->Tap("RestartButton");
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(game->ReadState().level, 2);
+    EXPECT_EQ(Field::Read().status, "NEW");
+}
+
+} // namespace
+} // namespace Testing
