@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/battle/field/cursor.h"
+#include "game/crystals/behaviours/tesla_behaviours.h"
 #include "game/crystals/crystal_look.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/has_hit_component.h"
@@ -30,7 +31,12 @@ BaseCrystal& BaseCrystal::AddLifecycle(float hp) {
     return *this;
 }
 
-BaseCrystal& BaseCrystal::AddDefaultComponents(float hp) { return AddLifecycle(hp); }
+BaseCrystal& BaseCrystal::AddBehaviours() {
+    Add<TeslaGBehaviourComponent>();
+    return *this;
+}
+
+BaseCrystal& BaseCrystal::AddDefaultComponents(float hp) { return AddLifecycle(hp).AddBehaviours(); }
 
 void BaseCrystal::AddMortality(int hp) {
     Add<HasHitComponent>(hp);

@@ -33,7 +33,8 @@ public:
     BaseCrystal& AddLifecycle(float hp);
     /// The same for a crystal that is only the pattern of others: the battle neither counts nor lists it.
     BaseCrystal& AddLifecycleAsPattern(int hp);
-    /// The answers to the tesla weapons, to a freeze and to the end of a tutorial step.
+    /// The answers to the tesla weapons, to a freeze and to the end of a tutorial step; of these, only the green
+    /// tesla's acid is built so far.
     BaseCrystal& AddBehaviours();
     /// The lifecycle, the behaviours and the chance of a bonus.
     BaseCrystal& AddDefaultComponents(float hp);

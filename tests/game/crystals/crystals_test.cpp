@@ -11,6 +11,8 @@
 #include "game/crystals/levels/level.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/battle_properties.h"
+#include "game/data/ship_properties.h"
+#include "game/data/support_properties.h"
 
 #include <set>
 
@@ -136,6 +138,26 @@ TEST_F(CrystalsTest, ACannibalStealsAtMostOnceASecondAndNeverOnceDead) {
     EXPECT_TRUE(CountIsTrue());
     Engine::Time::SetStepLength(Engine::Time::kDefaultStepLength);
     KillOneByOne();
+}
+
+TEST_F(CrystalsTest, AGreenTeslaShotBurnsThreeTicksOfAcidAndAnotherRenewsThem) {
+    StartBattle(8);
+    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA_G);
+    const int acid = SupportProperties::Of(TypeGun::TESLA_G).AcidDamageRate();
+    ASSERT_GT(acid, 0);
+    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
+    const int start = HitOf(crystal).StartHP();
+    ASSERT_GT(start, 2 + 6 * acid);
+    Spawn(crystal, kLeft);
+    game->RunFrames(2);
+    crystal.Owner().Require<CrystalVelocityChanger>().Suspend(Suspension::Pause);
+
+    Shoot(crystal, 1);
+    game->RunSeconds(1.5f);
+    Shoot(crystal, 1);
+    game->RunSeconds(5);
+    EXPECT_EQ(HitOf(crystal).HP(), start - 2 - 5 * acid) << "two ticks of the first shot, then three of the second";
+    EXPECT_TRUE(CountIsTrue());
 }
 
 TEST_F(CrystalsTest, EachSlideInBelongsToItsCrystal) {
