@@ -19,7 +19,8 @@ void CannibalComponent::OnStart() {
 }
 
 void CannibalComponent::OnTriggerStay(Collider& other) {
-    if (other.Tag() != Tags::STONE || !_murder || _murder->IsDead()) return;
+    // Contacts go on behind a screen, but the battle does not.
+    if (other.Tag() != Tags::STONE || !_murder || _murder->IsDead() || IsBattleStopped()) return;
     const DateTime now = Calendar::LocalNow();
     if (now - _timeLastSteel < DEFAULT_TIME_BETWEEN_STEAL) return;
     auto* victim = other.Owner().Get<HasHitComponent>();

@@ -11,7 +11,7 @@
 namespace Shardvane::Scenes::GameScene::Crystals {
 namespace {
 
-/// The rules of a level give one of these roots a chance to be of the level's own kind.
+/// From here on a root may be of the kind that the level is named for.
 constexpr int kFirstOwnKindLevel = 2;
 constexpr int kFirstCannibalLevel = 4;
 constexpr int kFirstRandomLevel = 6;
@@ -33,9 +33,19 @@ void BaseCrystalManager::OnCreate() {
     GaloColor::InitGalo();
 }
 
-int BaseCrystalManager::ActiveRoots() { return static_cast<int>(BattleProperties::CrystalsPrimary().Active().Count()); }
+namespace {
 
-int BaseCrystalManager::ActiveCrystals() { return static_cast<int>(BattleProperties::AllCrystals().Active().Count()); }
+int CountActive(const BaseGameObjectCollection& crystals) {
+    return static_cast<int>(
+        std::ranges::count_if(crystals, [](const auto& crystal) { return crystal && crystal->IsActive(); }));
+}
+
+} // namespace
+
+int BaseCrystalManager::ActiveRoots() { return CountActive(BattleProperties::CrystalsPrimary()); }
+
+// Asked every frame, so it counts in place rather than gathering the crystals.
+int BaseCrystalManager::ActiveCrystals() { return ActiveRoots() + CountActive(BattleProperties::CrystalsChildren()); }
 
 void BaseCrystalManager::OnEnable() {
     ListenWhileEnabled(GameSceneEventType::BATTLE_STOP, &BaseCrystalManager::OnStop);
