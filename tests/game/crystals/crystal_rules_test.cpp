@@ -1,0 +1,190 @@
+#include "crystals_fixture.h"
+
+#include "engine/physics/rigid_body.h"
+#include "framework/data/with_properties.h"
+#include "game/battle/arena/arena.h"
+#include "game/crystals/drops/death_work.h"
+#include "game/crystals/hits/hit_point_components.h"
+#include "game/crystals/levels/crystal_manager_v3.h"
+#include "game/crystals/motion/crystal_velocity_changer.h"
+#include "game/crystals/motion/spawners.h"
+#include "game/data/battle_properties.h"
+#include "game/data/game_event_type.h"
+
+#include <stdexcept>
+
+namespace {
+
+using namespace Shardvane;
+using namespace Shardvane::Scenes::GameScene;
+using namespace Shardvane::Scenes::GameScene::Crystals;
+using Testing::CrystalsTest;
+using V3::CrystalManagerV3;
+namespace Parts = Shardvane::Scenes::GameScene::Crystals::Components;
+
+using CrystalRules = CrystalsTest;
+
+/// A crystal of its own, on the field at that place, standing still; the level counts it.
+CrystalChild& Place(Engine::Vec2 at, float hp = 10) {
+    Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
+    auto& crystal = object.Add<CrystalChild>();
+    crystal.AddDefaultComponents(hp);
+    BattleProperties::LeftHP() = BattleProperties::TotalHP();
+    object.MoveTo(at);
+    object.SetActive(true);
+    crystal.Rb2D->SetGravityScale(0);
+    return crystal;
+}
+
+int Count(const std::vector<std::string>& events, std::string_view name) {
+    return static_cast<int>(std::ranges::count(events, name));
+}
+
+TEST_F(CrystalRules, HitsTakeWhatTheCrystalHasAndItsDeathIsAnnouncedOnce) {
+    StartBattle();
+    CrystalChild& crystal = Place({0, 2});
+    HasHitComponent& hit = HitOf(crystal);
+    game->RunFrames();
+    game->TakeJournal();
+
+    hit.SetDamage(3);
+    EXPECT_EQ(hit.HP(), 7);
+    EXPECT_EQ(BattleProperties::LeftHP(), 7);
+    EXPECT_EQ(Count(game->TakeJournal().events, GameEventType::REDRAW_SLIDER_PROGRESS), 1);
+
+    const int killed = BattleProperties::CrystalsKilledOnLevel();
+    hit.SetDamage(50);
+    hit.SetDamage(5);
+    const std::vector<std::string> events = game->TakeJournal().events;
+    EXPECT_EQ(BattleProperties::LeftHP(), 0) << "the overkill is not counted";
+    EXPECT_EQ(hit.HP(), 7) << "it shows what it had";
+    EXPECT_EQ(Count(events, "CAMERA_SHAKE"), 1);
+    EXPECT_EQ(Count(events, crystal.ID()), 1);
+    EXPECT_EQ(BattleProperties::CrystalsKilledOnLevel(), killed + 1);
+}
+
+TEST_F(CrystalRules, OneHitForAllLeavesEveryCrystalOneHitPoint) {
+    StartBattle();
+    HasHitComponent& strong = HitOf(Place({-1, 2}, 20));
+    HasHitComponent& weak = HitOf(Place({1, 2}, 1));
+    EventManager::EmitEvent(GameEventType::SET_ONE_HIT_ALL_STONE);
+    EXPECT_EQ(strong.HP(), 1);
+    EXPECT_EQ(weak.HP(), 1);
+    EXPECT_FALSE(weak.IsDead());
+    EXPECT_TRUE(CountIsTrue());
+}
+
+TEST_F(CrystalRules, ABlastHurtsWhatIsStrictlyWithinItsRange) {
+    StartBattle();
+    HasHitComponent& near = HitOf(Place({-1.9f, 0}));
+    HasHitComponent& far = HitOf(Place({2.0f, 0}));
+    EventManager::EmitEvent(GameEventType::EXPLOSIVE_CRYSTAL, Parts::DataExplosive{Engine::Vec3(-2, 0, 0), 4, 3});
+    EXPECT_EQ(near.HP(), 7);
+    EXPECT_EQ(far.HP(), 10) << "exactly at the range's edge";
+}
+
+TEST_F(CrystalRules, ADyingCrystalReleasesItsChildrenRightThenLeftFromWhereItWas) {
+    StartBattle();
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_FirstLevel);
+    const std::vector<Engine::Handle<BaseCrystalComponent>> children = root.Owner().Require<CreateChildren>().children;
+    Spawn(root, 1);
+    game->RunFrames(30);
+    const Engine::Vec2 place = root.Owner().Point();
+    HitOf(root).Die();
+
+    ASSERT_EQ(children.size(), 2U);
+    const auto velocityOf = [](const Engine::Handle<BaseCrystalComponent>& child) {
+        return child->Owner().Require<CrystalVelocityChanger>().Velocity();
+    };
+    EXPECT_GE(velocityOf(children[0]).x, 1);
+    EXPECT_LE(velocityOf(children[1]).x, -1);
+    for (const auto& child : children) {
+        EXPECT_TRUE(child->Owner().IsActive());
+        EXPECT_NEAR(glm::distance(child->Owner().Point(), place), 0, 1e-4f);
+        EXPECT_GE(velocityOf(child).y, 2);
+        EXPECT_LE(velocityOf(child).y, 4);
+    }
+}
+
+TEST_F(CrystalRules, WallsAndFloorsTurnCrystalsByTheirRules) {
+    StartBattle(4);
+    struct Case {
+        float x;
+        float expectedX;
+    };
+    for (const Case& rest : {Case{0.5f, -0.3f}, Case{-0.5f, 0.3f}, Case{0, 0.3f}}) {
+        auto& changer = Place({rest.x, 0}).Owner().Require<CrystalVelocityChanger>();
+        changer.SetVelocity(TypeVelocityChanger::WALL_IMPULSE);
+        EXPECT_FLOAT_EQ(changer.Velocity().x, rest.expectedX) << "resting at " << rest.x;
+    }
+
+    for (const int level : {4, 6}) {
+        WithProperties::Common().Level = level;
+        const float impulse = level < 5 ? 7 : 8;
+        auto& changer = Place({0, 0}).Owner().Require<CrystalVelocityChanger>();
+        for (int bounce = 0; bounce < 20; ++bounce) {
+            changer.SetVelocity(TypeVelocityChanger::FLOOR);
+            EXPECT_GE(changer.Velocity().y, impulse - 0.6f);
+            EXPECT_LE(changer.Velocity().y, impulse + 0.6f);
+        }
+        changer.SetVelocity(TypeVelocityChanger::FLOOR_DOUBLE);
+        EXPECT_EQ(changer.Velocity(), Engine::Vec2(0));
+    }
+
+    auto& accelerating = Place({0, 0}).Owner().Require<CrystalVelocityChanger>();
+    accelerating.SetVelocity(TypeVelocityChanger::ACCELERATION, {0, -2});
+    accelerating.AccelerationVelocity = {1, 1};
+    accelerating.SetVelocity(TypeVelocityChanger::FLOOR);
+    EXPECT_GE(accelerating.Velocity().y, 2 - 0.6f) << "it reflects the speed it has";
+    EXPECT_LE(accelerating.Velocity().y, 2 + 0.6f);
+    EXPECT_GE(accelerating.AccelerationVelocity.y, 8 - 0.6f) << "and keeps the floor's for later";
+
+    EXPECT_THROW(accelerating.SetVelocity(static_cast<TypeVelocityChanger>(9)), std::out_of_range);
+}
+
+TEST_F(CrystalRules, ACrystalFromAboveIsLaunchedStraightUpWithTheLevelsWeight) {
+    for (const int level : {1, 6}) {
+        if (level == 6) Restart();
+        StartBattle(level);
+        BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
+        Spawn(root, 0);
+        const auto& changer = root.Owner().Require<CrystalVelocityChanger>();
+        EXPECT_EQ(changer.Velocity().x, 0);
+        EXPECT_GE(changer.Velocity().y, 0.75f);
+        EXPECT_LE(changer.Velocity().y, 2.0f);
+        EXPECT_FLOAT_EQ(changer.GravityScale(), level < 5 ? 0.3f : 0.4f);
+        EXPECT_NEAR(root.Owner().Point().y, Top::Instance()->Owner().Point().y, 1e-5f);
+    }
+}
+
+TEST_F(CrystalRules, ACrystalPushedThroughAWallComesBackAtTheSpawnersPoint) {
+    StartBattle();
+    const float border = WallRight::Instance()->BorderX();
+    CrystalChild& out = Place({border + 0.01f, 1});
+    CrystalChild& edge = Place({border, 2});
+    game->RunFrames(2);
+    EXPECT_EQ(out.Owner().Point(), SpawnerManager::Instance()->Owner().Point());
+    EXPECT_NEAR(edge.Owner().Point().x, border, 0.05f);
+}
+
+TEST_F(CrystalRules, RootsLeaveTheQueueInTheOrderTheyWereBuilt) {
+    StartBattle();
+    std::vector<Engine::Object*> built;
+    for (int root = 0; root < 3; ++root) built.push_back(&Build(CrystalManagerV3::ConfigCrystal_Old).Owner());
+    for (Engine::Object* root : built) EXPECT_EQ(BattleProperties::CrystalsPrimary().Next(), root);
+    EXPECT_EQ(BattleProperties::CrystalsPrimary().Next(), nullptr);
+}
+
+TEST_F(CrystalRules, ACrystalHasOnePartOfEachKindAndHitPointsRoundedUp) {
+    StartBattle();
+    Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
+    auto& crystal = object.Add<CrystalChild>();
+    crystal.AddDefaultComponents(2.3f);
+    EXPECT_EQ(BattleProperties::TotalHP(), 3);
+    EXPECT_EQ(object.Require<HasHitComponent>().StartHP(), 3);
+    crystal.Add<Parts::HasRegenComponent>();
+    EXPECT_THROW(crystal.Add<Parts::HasRegenComponent>(), std::invalid_argument);
+    object.Destroy();
+}
+
+} // namespace
