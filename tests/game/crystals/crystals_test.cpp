@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "framework/data/with_properties.h"
+#include "framework/ui/game_scene_event_type.h"
 #include "game/battle/flow/canvas_script.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
@@ -174,6 +175,45 @@ TEST_F(CrystalsTest, EachSlideInBelongsToItsCrystal) {
     ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 5)) << "the second crystal hangs at the wall";
     EXPECT_GT(changer.Velocity().y, 0) << "launched upward";
     EXPECT_NEAR(second.Owner().Point().x, -1.4f, 0.25f);
+}
+
+TEST_F(CrystalsTest, TheFirstLevelBringsItsThreeRootsAsTheFieldClearsOrEverySixSeconds) {
+    StartBattle();
+    Scenes::GameScene::CanvasScript::CrystalManager().Initialize();
+    ASSERT_EQ(BattleProperties::CrystalsPrimary().Count(), 3U);
+    const auto active = [] {
+        int count = 0;
+        BattleProperties::AllCrystals().ForEach<BaseCrystal>([&](BaseCrystal& crystal) {
+            if (!crystal.IsActive()) return;
+            ++count;
+            // Held where it came in, out of the ship's way.
+            crystal.Owner().Require<CrystalVelocityChanger>().Suspend(Suspension::Pause);
+        });
+        return count;
+    };
+    const auto after = [&](float seconds) {
+        game->RunSeconds(seconds);
+        return active();
+    };
+    EXPECT_EQ(after(0.5f), 1) << "the first comes at once";
+    EXPECT_EQ(after(5), 1);
+    EXPECT_EQ(after(1), 2) << "six seconds on, with fewer than two on the field";
+    EXPECT_EQ(after(7), 2) << "two are as many as the first level has at once";
+
+    const auto clear = [&] {
+        for (auto living = Living(); !living.empty(); living = Living()) {
+            for (const auto& crystal : living) HitOf(*crystal).Die();
+            game->RunFrames();
+        }
+    };
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
+    clear();
+    EXPECT_EQ(after(3), 0) << "nothing comes while the battle is stopped";
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
+    EXPECT_EQ(after(0.1f), 1) << "an empty field brings the last at once";
+    clear();
+    game->RunFrames(5);
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("generator has no crystals")));
 }
 
 TEST_F(CrystalsTest, NoCrystalOfAnEarlierBattleIsHandedOut) {
