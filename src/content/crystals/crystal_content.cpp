@@ -65,6 +65,12 @@ ParticleSettings Shards(Color color) {
             .fadeOut = 0.4f};
 }
 
+/// A burst that is drawn to the size of its object, which the blast scales to its range.
+ParticleSettings Reaching(ParticleSettings settings) {
+    settings.scalesWithObject = true;
+    return settings;
+}
+
 /// A gem bursting: shards of its colour, a flash, sparks and a ring of light.
 void AddBurst(std::string_view path, Color tone) {
     AddEffect(path, {Shards(tone), Flash(tone, 1.6f), Sparks(Theme::kText, 10, 0.6f), Shockwave(tone, 0.9f)});
@@ -147,7 +153,8 @@ void AddCrystalEffects() {
     AddBurst("Prefabs/Particles/ExplBlue", kTones[BLUE]);
     AddEffect(HasHitComponent::prefHitSparks, {Sparks(Theme::kText, 5, 0.35f), Flash(Theme::kCyan, 0.35f, 0.12f)});
     AddEffect(ExplosiveComponent::prefExplosivePurple,
-              {Shockwave(kTones[VIOLET], 1, 0.45f), Flash(kTones[VIOLET], 1.4f, 0.3f), Sparks(kTones[VIOLET], 18, 1)});
+              {Reaching(Shockwave(kTones[VIOLET], 1, 0.45f)), Reaching(Flash(kTones[VIOLET], 1.4f, 0.3f)),
+               Reaching(Sparks(kTones[VIOLET], 18, 1))});
     Template::Add(HasRegenComponent::prefPart, [](Object& funnel) {
         funnel.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/plus"),
                                                     .rate = 14,

@@ -22,7 +22,7 @@ void CrystalVelocityChanger::SetVelocity(TypeVelocityChanger typeChanger, Vec2 v
         const Vec2 before = Velocity();
         const float inward = Owner().Point().x > 0 ? -std::abs(before.x) : std::abs(before.x);
         Assign({inward, before.y});
-        Rb2D().SetAngularVelocity(kSpinPerSpeed * velocity.x);
+        Spin(kSpinPerSpeed * velocity.x);
         break;
     }
     case WALL_IMPULSE: {
@@ -58,8 +58,10 @@ void CrystalVelocityChanger::Suspend(Suspension reason) {
         RigidBody& body = Rb2D();
         _keptVelocity = body.Velocity();
         _keptGravityScale = body.GravityScale();
+        _keptSpin = body.AngularVelocity();
         body.SetVelocity(Vec2(0));
         body.SetGravityScale(0);
+        body.SetAngularVelocity(0);
     }
     _suspensions.set(static_cast<std::size_t>(reason));
 }
@@ -71,6 +73,7 @@ void CrystalVelocityChanger::Lift(Suspension reason) {
     RigidBody& body = Rb2D();
     body.SetVelocity(_keptVelocity);
     body.SetGravityScale(_keptGravityScale);
+    body.SetAngularVelocity(_keptSpin);
 }
 
 void CrystalVelocityChanger::Assign(Vec2 velocity) {
@@ -78,6 +81,14 @@ void CrystalVelocityChanger::Assign(Vec2 velocity) {
         _keptVelocity = velocity;
     } else {
         Rb2D().SetVelocity(velocity);
+    }
+}
+
+void CrystalVelocityChanger::Spin(float degreesPerSecond) {
+    if (IsSuspended()) {
+        _keptSpin = degreesPerSecond;
+    } else {
+        Rb2D().SetAngularVelocity(degreesPerSecond);
     }
 }
 
@@ -92,7 +103,7 @@ void CrystalVelocityChanger::BounceOffFloor() {
         after.y = spread - before.y;
     }
     Assign(after);
-    Rb2D().SetAngularVelocity(kSpinPerSpeed * after.x);
+    Spin(kSpinPerSpeed * after.x);
 }
 
 } // namespace Shardvane::Scenes::GameScene::Crystals

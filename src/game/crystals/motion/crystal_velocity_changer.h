@@ -56,12 +56,14 @@ public:
 
 private:
     void Assign(Vec2 velocity);
+    void Spin(float degreesPerSecond);
     void BounceOffFloor();
     Routine GatherSpeed();
 
     std::bitset<kValuesOf<Suspension>.size()> _suspensions;
     Vec2 _keptVelocity{0};
     float _keptGravityScale = 0;
+    float _keptSpin = 0;
 };
 
 } // namespace Shardvane::Scenes::GameScene::Crystals
