@@ -13,6 +13,9 @@
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
+#include "online/auth/auth_manager.h"
+#include "online/leaderboards/leaderboard_manager.h"
+#include "online/notifications/notifications.h"
 #include "online/storage_manager.h"
 
 namespace Extensions::Ostrovane {
@@ -62,6 +65,10 @@ void LoadingScene::OnCreate() {
 
 void LoadingScene::OnEnable() {
     Log::Info("[loading] OnEnable()");
+    Log::Info("[loading][enable] begin  authentication processes");
+    Auth::AuthManager::InitializeWith(GlobalProperties::GameId(), GlobalProperties::AppId());
+    Log::Info("[loading][enable] ostrovane sign in");
+    if (!Device::Get().IsEditor()) AddPushHandlers();
     LoadingEnabled().Emit(*this);
     Log::Info("[loading] OnEnable() Done");
 }
@@ -83,11 +90,31 @@ void LoadingScene::AddManagers() {
     boot.Add<LoggingHandler>();
     boot.Add<MainThreadQueue>();
     boot.Add<EventManager>();
+    Log::Info("begin notifications manager");
+    boot.Add<Ostrovane::Notifications::NotificationsManager>();
+    Log::Info("dond notifications manager");
     boot.Add<StorageManager>();
     boot.Add<Properties>();
     boot.Add<Adverts::AdmobManager>();
     boot.Add<PoolManager>();
     boot.Add<GameSceneManager>();
+    Log::Info("[loading][awake] begin auth manager setup");
+    boot.Add<Auth::AuthManager>();
+    Log::Info("[loading][awake] done auth manager setup");
+    Log::Info("[loading] begin leaderboard manager");
+    boot.Add<Leaderboards::LeaderboardManager>();
+    Log::Info("[loading] done leaderboard manager");
+}
+
+void LoadingScene::AddPushHandlers() {
+    using namespace Ostrovane::Notifications;
+    Log::Info("[loading][push-notifications] begin push notifications wrappers");
+    NotificationsManager& notifications = Owner().Require<NotificationsManager>();
+    notifications.Add<RewardNotification>();
+    notifications.Add<ReviewNotification>();
+    notifications.Add<ChallengeNotification>();
+    notifications.Add<UpgradeNotification>();
+    Log::Info("[loading][push-notifications] done push notifications wrappers");
 }
 
 void LoadingScene::BeginSession() {

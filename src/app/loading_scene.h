@@ -44,6 +44,7 @@ private:
 
     void OpenStorage();
     void AddManagers();
+    void AddPushHandlers();
     void BeginSession();
     void AddUserLoading();
     void Fail();

@@ -19,7 +19,7 @@ void PropertiesInitializer::OnCreate() {
     // The copy that each reload of the scene brings must not listen too, or every reward would be paid twice.
     if (!BecomeInstanceIfFirst()) return Disable();
     Owner().KeepAcrossScenes();
-    // WIRE(lead): Leaderboards::LeaderboardManager::SetValuesProvider(std::make_unique<LeaderboardValuesProvider>());
+    Leaderboards::LeaderboardManager::SetValuesProvider(std::make_unique<LeaderboardValuesProvider>());
     WithProperties::Initialize<GameProperties, ShipProperties, SupportProperties, BattleProperties>();
     Cloud::Storage().Load();
 }

@@ -9,6 +9,7 @@
 #include "platform/desktop/system_calendar.h"
 #include "platform/desktop/window.h"
 #include "platform/shared_services.h"
+#include "platform/web/install_web.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -102,6 +103,7 @@ Desktop::Desktop(const Settings& settings) : _window(InstallQuietly<Window>()) {
     Calendar::Install<SystemCalendar>();
     InstallSharedServices(settings);
     Device::Install<DesktopDevice>(settings);
+    InstallWeb(settings.data, settings.host);
 }
 
 void Desktop::Run(Runtime& runtime) {

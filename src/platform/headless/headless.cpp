@@ -2,6 +2,7 @@
 
 #include "platform/headless/memory_display.h"
 #include "platform/shared_services.h"
+#include "platform/web/install_web.h"
 
 namespace Platform {
 namespace {
@@ -31,6 +32,7 @@ Headless::Headless(const HeadlessSettings& settings) {
     channel->advertsWait = true;
     device = Device::Install<LocalDevice>(settings.data, settings.language.value_or(SystemLanguage::English));
     device->networkReachable = !settings.offline;
+    InstallWeb(settings.data, settings.host, settings.offline);
 }
 
 } // namespace Platform

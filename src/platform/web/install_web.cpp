@@ -1,5 +1,6 @@
 #include "platform/web/install_web.h"
 
+#include "platform/stand_ins/online_stand_ins.h"
 #include "platform/web/curl_http_client.h"
 #include "platform/web/local_http_clients.h"
 
@@ -14,6 +15,8 @@ void InstallWeb(const std::filesystem::path& dataFolder, const std::string& host
     } else {
         HttpClient::Install<CurlHttpClient>(host);
     }
+    Engine::Social::Install<SocialStandIn>();
+    Engine::ConsentDialog::Install<ConsentDialogStandIn>();
 }
 
 } // namespace Platform

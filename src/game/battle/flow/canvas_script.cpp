@@ -158,7 +158,7 @@ void CanvasScript::OnContinueOnRecover() {
 
 void CanvasScript::OnBeginWin() {
     SoundsManager::Instance()->StopBackground();
-    // WIRE(lead): Leaderboards::LeaderboardManager::Instance()->SetScores();
+    if (const auto leaderboards = Leaderboards::LeaderboardManager::Instance()) leaderboards->SetScores();
 }
 
 void CanvasScript::OnWin() {

@@ -1,0 +1,111 @@
+#include "online/network/json_text.h"
+
+#include "engine/core/run_state.h"
+#include "framework/utilities/string_helpers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <vector>
+
+namespace Extensions::Ostrovane::Network {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kMask = "***";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+/// The length of the well-formed character at the start of `text`, or 0.
+std::size_t CharacterLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;  // overlong
+        if (lead == 0xED) high = 0x9F; // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F; // beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+bool IsSecretName(std::string_view name) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(std::array{"jwt", "token", "password", "salt"},
+                               [&lower](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+void MaskSecretMembers(Json& json) {
+    if (json.is_object()) {
+        for (auto& [name, value] : json.items()) {
+            if (IsSecretName(name) && !value.is_null()) {
+                value = kMask;
+            } else {
+                MaskSecretMembers(value);
+            }
+        }
+    } else if (json.is_array()) {
+        for (Json& item : json) MaskSecretMembers(item);
+    }
+}
+
+struct Secrets {
+    std::vector<std::string> known;
+};
+
+} // namespace
+
+std::string JsonText::ValidUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t length = CharacterLength(text);
+        if (length == 0) {
+            valid += kReplacement;
+            text.remove_prefix(1);
+        } else {
+            valid += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return valid;
+}
+
+std::string JsonText::ForLog(std::string_view text) {
+    Json json = Json::parse(ValidUtf8(text), nullptr, false);
+    std::string line(text);
+    if (!json.is_discarded()) {
+        MaskSecretMembers(json);
+        line = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    for (const std::string& secret : Engine::RunState<Secrets>().known) {
+        line = Utilities::StringHelpers::Replace(line, secret, kMask);
+    }
+    if (line.size() > kMaxLoggedBytes) line = Utilities::StringHelpers::Truncate(line, kMaxLoggedBytes, "...");
+    return ValidUtf8(line);
+}
+
+void JsonText::RememberSecret(std::string_view secret) {
+    auto& known = Engine::RunState<Secrets>().known;
+    if (!secret.empty() && std::ranges::find(known, secret) == known.end()) known.emplace_back(secret);
+}
+
+} // namespace Extensions::Ostrovane::Network

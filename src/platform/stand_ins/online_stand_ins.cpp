@@ -1,0 +1,44 @@
+#include "platform/stand_ins/online_stand_ins.h"
+
+#include "engine/services/device.h"
+#include "platform/stand_ins/texts.h"
+
+namespace Platform {
+
+using namespace Engine;
+
+std::string SocialStandIn::UserId() const { return _authenticated ? "local-" + Device::Get().UniqueIdentifier() : ""; }
+
+void SocialStandIn::ShowLeaderboards() { ShowToast(Translated("platform.social.no_screens")); }
+
+void SocialStandIn::ShowAchievements() { ShowToast(Translated("platform.social.no_screens")); }
+
+void SocialStandIn::Poll() {
+    for (const Completion& done : std::exchange(_waiting, {})) {
+        _authenticated = _authenticated || !refuses;
+        done(!refuses, refuses ? "the player did not sign in" : "");
+    }
+}
+
+void ConsentDialogStandIn::Show(const Links& links, std::function<void(bool agreed)> closed) {
+    _dialog.Close();
+    const Dialog dialog = _dialog = Dialog::Open("Consent");
+    dialog.AddPicture("Image/Icons/privacy", 128);
+    dialog.AddTitle(Translated("platform.consent.title"));
+    dialog.AddText(Translated("platform.consent.text"));
+    for (const auto& [link, key] : {std::pair{links.privacyPolicy, "platform.consent.privacy"},
+                                    std::pair{links.terms, "platform.consent.terms"}}) {
+        if (link.empty()) continue;
+        dialog.AddButton(key, Translated(key), Dialog::Emphasis::Link, [link] { Device::Get().OpenUrl(link); });
+    }
+    const auto close = [dialog, closed](bool agreed) {
+        dialog.Close();
+        if (closed) closed(agreed);
+    };
+    dialog.AddButton("Consent.Agree", Translated("platform.consent.agree"), Dialog::Emphasis::Main,
+                     [close] { close(true); });
+    dialog.AddButton("Consent.Leave", Translated("platform.consent.leave"), Dialog::Emphasis::Plain,
+                     [close] { close(false); });
+}
+
+} // namespace Platform
