@@ -91,7 +91,7 @@ CrystalLook& AddGem(Object& crystal) {
     look.tones = kTones;
 
     SpriteRenderer& flash = AddLook(gem.Owner(), {.art = "Particles/glow",
-                                                  .scale = 1.5f,
+                                                  .scale = 2.8f,
                                                   .order = kCrystalDepth + 1,
                                                   .color = Theme::kText.WithAlpha(0),
                                                   .additive = true});
