@@ -18,14 +18,15 @@ using namespace Offline;
 using namespace Victory;
 
 constexpr float kPictureSize = 300;
-/// The victory panel hangs from here, so that it grows downwards when the collect controls appear.
-constexpr Vec2 kVictoryPlace{0, 300};
+/// The panels that change their length hang from here, so that what stays does not move.
+constexpr Vec2 kPanelPlace{0, 300};
 
 Element WideButton(Element button) { return button.Width(kFill); }
 
 void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     const Element offer = Column(panel, Theme::kSmallGap).Width(kFill);
     menu.continueGroup = offer;
+    Divider(offer);
     Body(offer, Translated("ui.defeat.offer"));
 
     const Element row = Row(offer).Width(kFill);
@@ -55,13 +56,13 @@ Handle<BaseMenu> AddDefeatScreen(Object& canvas, std::string name) {
     auto& menu = screen.Add<Menu>();
     menu.baseBg = screen;
 
-    const Element panel = Panel(screen, Translated("ui.defeat.title"), Theme::kRed);
+    // The offer comes last, so that nothing moves under the player's finger when it ends.
+    const Element panel = Panel(screen, Translated("ui.defeat.title"), Theme::kRed).At(Anchor::kTop, kPanelPlace);
     Showcase(panel, "Image/Rewards/wreck", Theme::kRed, kPictureSize);
-    AddContinueOffer(panel, menu);
-    Divider(panel);
     WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
     WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
         .With<RestartBackButton>();
+    AddContinueOffer(panel, menu);
     menu.coinsPanel = AddCoinsPanel(screen).Owner();
     return menu;
 }
@@ -88,7 +89,7 @@ Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
     const Element screen = Screen(canvas, std::move(name));
     auto& menu = screen.Add<Menu>();
 
-    const Element panel = Panel(screen, Translated("ui.victory.title"), Theme::kGold).At(Anchor::kTop, kVictoryPlace);
+    const Element panel = Panel(screen, Translated("ui.victory.title"), Theme::kGold).At(Anchor::kTop, kPanelPlace);
     Showcase(panel, "Image/Rewards/trophy", Theme::kGold, kPictureSize);
     AddVictoryCoins(panel);
 

@@ -63,6 +63,7 @@ Hud AddHud(Object& canvas) {
     menu.bossPanel = bossPanel;
     menu.bossTitle = bossPanel;
     CoinAmount(Pill(top), Theme::kHeadingSize).With<EarnedCoins>();
+    // WIRE(garage): the UpgradeButton to "MENU_UPGRADES", pulsing on the first levels and after each boss
     const Element settings = RoundButton(top, "SettingsButton", "pause", Theme::kTouchSize).With<SettingsButton>();
 
     // WIRE(bosses): the title and the countdown

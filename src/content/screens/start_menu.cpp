@@ -27,8 +27,7 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     const Element start = PrimaryButton(page, "GameManager.StartGame", Translated("ui.start.play"), "play").Pulsing();
     start.Part<UiButton>().clicked.Connect(gate, &GameManager::StartGame);
     gate.startBtn = start;
-    // WIRE(menus): the ways to the garage, the daily bonus (which wears this badge), the coins, the leaderboard and
-    // home
+    // WIRE(menus): the ways to the garage, the daily bonus (which wears this badge), the leaderboard and home
     gate.signInBadge = Badge(start).Hidden();
     Spacer(page);
 }

@@ -1,8 +1,10 @@
 #include "channel/sdk_manager.h"
 #include "channel/video_message.h"
+#include "engine/services/preferences.h"
 #include "framework/common/event_manager.h"
 #include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
@@ -203,6 +205,18 @@ TEST_F(EndScreens, OfflineCoinsArePaidOnceEvenIfTheChannelReportsTheAdvertTwice)
     EXPECT_EQ(Coins(), before + waiting * 2);
     EXPECT_EQ(GameProperties::Instance().OfflineCoins(), 0);
     EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+}
+
+TEST_F(EndScreens, EachLevelHasTheBackgroundOfItsPlaceInTheRoundOfEighteen) {
+    constexpr std::pair<int, std::string_view> kBackgrounds[] = {
+        {1, "12_background_1"}, {4, "12_background_5"}, {18, "12_background_19"}, {19, "12_background_1"}};
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Tap("GameManager.StartGame");
+    for (const auto& [level, background] : kBackgrounds) {
+        WithProperties::Common().Level = level;
+        GameSceneManager::Instance()->Restart(ScreenNames::kBattle);
+        EXPECT_EQ(Preferences::Get().GetEncrypted("GLOBAL_GAME_BACKGROUND"), background);
+    }
 }
 
 } // namespace
