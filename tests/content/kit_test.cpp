@@ -19,12 +19,13 @@ TEST_F(Kit, EveryButtonIsLargeEnoughForAFingerReachableAndHeard) {
     const Element panel = Panel(screen, "A title that is far too long for its ribbon");
     for (const auto add : {PrimaryButton, SecondaryButton, QuietButton, DangerButton}) add(panel, "text", "1", "play");
     AdvertButton(panel, "advert", std::string(200, 'w'));
+    CoinButton(panel, "coins", "999.999B");
     RoundButton(panel, "round", "pause", 40);
     CloseButton(panel, "close");
     RunSeconds(1);
 
     const std::vector<Inspection::Button> buttons = Inspection::Buttons();
-    ASSERT_EQ(buttons.size(), 7U);
+    ASSERT_EQ(buttons.size(), 8U);
     for (const Inspection::Button& button : buttons) {
         SCOPED_TRACE(button.name);
         EXPECT_GE(std::min(button.rect.Size().x, button.rect.Size().y), Theme::kTouchSize);
