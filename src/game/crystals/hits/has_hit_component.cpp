@@ -1,5 +1,6 @@
 #include "game/crystals/hits/has_hit_component.h"
 
+#include "engine/graphics/camera.h"
 #include "framework/components/shaker.h"
 #include "framework/utilities/format_number.h"
 #include "game/battle/projectiles/base_bullet.h"
@@ -39,6 +40,7 @@ void HasHitComponent::SetHP(int hp) {
 
 void HasHitComponent::ShelterUntilInside() {
     if (auto* collider = Owner().Get<CircleCollider>()) collider->SetTrigger(false);
+    StartRoutine(PassTopEdge());
 }
 
 void HasHitComponent::EndShelter() {
@@ -67,8 +69,12 @@ void HasHitComponent::OnTriggerEnter(Collider& other) {
     SetDamage(bullet->Damage);
 }
 
-void HasHitComponent::OnTriggerExit(Collider& other) {
-    if (other.Tag() == Tags::TOP_COLLIDER) EndShelter();
+Routine HasHitComponent::PassTopEdge() {
+    if (!Owner().Get<CircleCollider>()) co_return;
+    const Handle<CircleCollider> collider = Owner().Require<CircleCollider>();
+    // Watched rather than heard from the top edge, so that no way of coming down, however it is moved, stays sheltered.
+    while (collider->Bounds().max.y >= Camera::kHalfHeight) co_await NextStep();
+    EndShelter();
 }
 
 void HasHitComponent::OnExplosion(const DataExplosive& blast) {

@@ -43,7 +43,8 @@ public:
     void AddHP(int extra) { SetHP(_hp + extra); }
     void SetHP(int hp);
 
-    /// For a crystal that enters from above: shots do nothing to it until it is clear of the top edge.
+    /// For a crystal that enters from above, once it is active: shots do nothing to it until the whole of it is on the
+    /// screen.
     void ShelterUntilInside();
     void EndShelter();
 
@@ -51,13 +52,13 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
 
     void OnOneHit() { SetDamage(_hp - 1); }
     void OnExplosion(const DataExplosive& blast);
     void Lose(int hp);
     void Perish();
     void Redraw();
+    Routine PassTopEdge();
 
     int _hp;
     int _startHp;

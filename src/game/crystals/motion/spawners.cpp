@@ -59,9 +59,9 @@ void TopSpawner::Spawn(Object& go) {
     const float x = Random::Float(kTopSpread * WallLeft::Instance()->Owner().Position().x,
                                   kTopSpread * WallRight::Instance()->Owner().Position().x);
     go.SetPosition({x, Top::Instance()->Owner().Position().y, 0});
+    go.SetActive(true);
     // Only a crystal that comes from above the screen could be hit before a player sees it.
     if (auto* hit = go.Get<HasHitComponent>()) hit->ShelterUntilInside();
-    go.SetActive(true);
     SetVelocity(go);
     SetGravityStatic(go);
 }
