@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/battle/battle_content.h"
+#include "content/bosses/boss_content.h"
 #include "content/crystals/crystal_content.h"
 #include "content/kit/animations.h"
 #include "content/scenes/game_scene.h"
@@ -16,6 +17,7 @@ void Register() {
     AddWeaponTemplates();
     AddCoinTemplates();
     AddCrystalContent();
+    AddBossContent();
 
     Stage::AddScene(GameSceneManager::GAME_SCENE, BuildGameScene);
 }

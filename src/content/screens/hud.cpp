@@ -3,6 +3,7 @@
 #include "framework/ui/close_buttons.h"
 #include "game/battle/flow/progress_component.h"
 #include "game/battle/sound/settings_buttons.h"
+#include "game/bosses/hud/boss_timers.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/hud/menu_battle.h"
 #include "game/meta/hud/menu_settings.h"
@@ -36,6 +37,17 @@ Element BossPanel(Object& parent) {
     return panel;
 }
 
+/// The boss's title and the countdown of its entrance, high in the middle of the field.
+Element BossTimer(Object& screen) {
+    constexpr float kBelowTheBar = 260;
+    const Element timer = Column(screen, Theme::kSmallGap).Named("BossTimer").At(Anchor::kTop, {0, kBelowTheBar});
+    auto& title = timer.Add<Boss::BossTimerComponent>();
+    title._text = Heading(timer).TextColor(Theme::kRedText).Hidden();
+    // It hides itself once it is listening.
+    Value(timer).TextColor(Theme::kGoldText).With<Boss::BossSecondsTimerComponent>();
+    return timer;
+}
+
 template <class Switch>
 void SettingRow(Object& panel, std::string button, std::string_view icon, std::string key) {
     const Element row = Card(panel);
@@ -66,8 +78,7 @@ Hud AddHud(Object& canvas) {
     // WIRE(garage): the UpgradeButton to "MENU_UPGRADES", pulsing on the first levels and after each boss
     const Element settings = RoundButton(top, "SettingsButton", "pause", Theme::kTouchSize).With<SettingsButton>();
 
-    // WIRE(bosses): the title and the countdown
-    menu.bossTimer = Group(screen, "BossTimer");
+    menu.bossTimer = BossTimer(screen);
     return {menu, top, settings};
 }
 
