@@ -7,6 +7,9 @@
 #include "game/battle/field/coin.h"
 #include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/ship/player.h"
+#include "game/bosses/base_boss_behaviour.h"
+#include "game/bosses/boss_has_hit_component.h"
+#include "game/bosses/stones/stone_boss.h"
 #include "game/crystals/base_crystal_component.h"
 #include "game/crystals/hits/has_hit_component.h"
 #include "game/data/battle_properties.h"
@@ -59,6 +62,12 @@ Thing Describe(const BaseGameObject& member, ThingKind kind) {
         if (body->Type() == BodyType::Dynamic) thing.gravity = -Physics::Gravity().y * body->GravityScale();
     }
     if (const HasHitComponent* hits = object.Get<HasHitComponent>()) thing.hp = hits->HP();
+    if (const auto* stone = object.Get<Boss::StoneBoss>()) thing.hp = stone->HP();
+    // A boss has hit points from the moment that shots can hurt it.
+    if (const auto* boss = object.Get<Bosses::BaseBossBehaviour>();
+        boss && object.Get<Boss::Components::BossHasHitComponent>()) {
+        thing.hp = boss->Blackboard().Get<int>(Bosses::BaseBossBehaviour::HP);
+    }
     return thing;
 }
 

@@ -37,9 +37,9 @@ ParticleSettings Inflow(Color color, float radius, float seconds, bool loop) {
 
 void AddEntrances() {
     // Four seconds of a star folding in on itself where the boss will be.
-    AddEffect(AppearCollapseComponent::prefCollapseParticles,
-              {Inflow(Theme::kViolet, 2.2f, 4, false), Flash(Theme::kViolet, 2.4f, 4),
-               Shockwave(Theme::kText, 1.4f, 0.5f)});
+    AddEffect(
+        AppearCollapseComponent::prefCollapseParticles,
+        {Inflow(Theme::kViolet, 2.2f, 4, false), Flash(Theme::kViolet, 2.4f, 4), Shockwave(Theme::kText, 1.4f, 0.5f)});
     // Loops while the boss grows; its boss ends the loop.
     Template::Add(AppearFromPieceComponent::prefCollapseFunnel, [](Object& funnel) {
         ParticleSettings inflow = Inflow(Theme::kGold, 1.8f, 1, true);

@@ -46,7 +46,8 @@ template <class Kind>
 void AddBoss(int number) {
     Template::Add(fmt::format("Prefabs/Boss/Boss_{}", number), [number](Object& boss) {
         auto& behaviour = BuildBoss<Kind>(boss, fmt::format("Bosses/boss_{}", number));
-        if constexpr (std::same_as<Kind, Boss2>) behaviour.sr = behaviour.RootImage()->template Require<SpriteRenderer>();
+        if constexpr (std::same_as<Kind, Boss2>)
+            behaviour.sr = behaviour.RootImage()->template Require<SpriteRenderer>();
     });
 }
 

@@ -69,14 +69,13 @@ NodePtr BaseBossBehaviour::Nothing() {
 NodePtr BaseBossBehaviour::DeathTail(Tail tail) {
     if (!tail.burst) tail.burst = Do<DestroyExplodeComponent>(TypeCrystalExplode::BLUE, 10);
     // The battle's win sequence sends the ship off once the coins are in; the tail only waits for it.
-    return Sequence(
-        Set(IS_CREATE, false), Emit(GameEventType::DESTROY_BOSS), std::move(tail.swell), Do<CreateCoins>(),
-        std::move(tail.burst), Do<HideBossBodyComponent>(), Emit(GameSceneEventType::BATTLE_BEGIN_WIN),
-        Do<MagnetBossComponent>(), WaitFor(1), Set(IS_COINS_COLLECTED, true),
-        When(IS_COINS_COLLECTED, true, Stops::Both, Do<PlayerFlyBossComponent>()),
-        When(IS_FLIED, true, Stops::Both,
-             Sequence(Emit(GameSceneEventType::BATTLE_WIN_COINS), std::move(tail.lastSteps), DisposeBoss(),
-                      WaitUntilStopped())));
+    return Sequence(Set(IS_CREATE, false), Emit(GameEventType::DESTROY_BOSS), std::move(tail.swell), Do<CreateCoins>(),
+                    std::move(tail.burst), Do<HideBossBodyComponent>(), Emit(GameSceneEventType::BATTLE_BEGIN_WIN),
+                    Do<MagnetBossComponent>(), WaitFor(1), Set(IS_COINS_COLLECTED, true),
+                    When(IS_COINS_COLLECTED, true, Stops::Both, Do<PlayerFlyBossComponent>()),
+                    When(IS_FLIED, true, Stops::Both,
+                         Sequence(Emit(GameSceneEventType::BATTLE_WIN_COINS), std::move(tail.lastSteps), DisposeBoss(),
+                                  WaitUntilStopped())));
 }
 
 NodePtr BaseBossBehaviour::EndSatellites(std::vector<std::string_view> keys) {
@@ -96,7 +95,9 @@ NodePtr BaseBossBehaviour::EndSatellites(std::vector<std::string_view> keys) {
 
 void BaseBossBehaviour::OnStart() {
     ConfigureBlackboard();
-    _behaviour = Root(Blackboard(), _clock, WithService(TIMER_UPDATE_BLACKBOARDS, [this] { UpdateBlackboards(); }, Build()));
+    _behaviour = Root(Blackboard(), _clock,
+                      WithService(
+                          TIMER_UPDATE_BLACKBOARDS, [this] { UpdateBlackboards(); }, Build()));
     _behaviour.Start();
 }
 

@@ -47,16 +47,16 @@ void Boss1::ConfigureBlackboard() {
 
 NodePtr Boss1::Build() {
     Blackboard().Set(NAME, "TEST_BOSS_1");
-    return Selector(
-        When(IS_DEATH, true, Stops::ImmediateRestart, DeathTail({})),
-        When(IS_DEATH, false, Stops::ImmediateRestart, Selector(
-            When(IS_CREATE, false, Stops::ImmediateRestart,
-                 Sequence(Do<BeginTimer>(), Do<InitializeComponent>(), Do<DamageComponent>(), Do<AppearComponent>(),
-                          Do<RotateSelfComponent>(), Do<GenerateCrystalsComponent>(ShareOfHp(0.02)),
-                          Set(IS_CREATE, true), Do<EndTimer>())),
-            When(IS_CREATE, true, Stops::ImmediateRestart,
-                 Sequence(Do<MoveRandomComponent>(0.8f), Do<RotateSelfComponent>(),
-                          Do<GenerateCrystalsComponent>(ShareOfHp(0.02)))))));
+    return Selector(When(IS_DEATH, true, Stops::ImmediateRestart, DeathTail({})),
+                    When(IS_DEATH, false, Stops::ImmediateRestart,
+                         Selector(When(IS_CREATE, false, Stops::ImmediateRestart,
+                                       Sequence(Do<BeginTimer>(), Do<InitializeComponent>(), Do<DamageComponent>(),
+                                                Do<AppearComponent>(), Do<RotateSelfComponent>(),
+                                                Do<GenerateCrystalsComponent>(ShareOfHp(0.02)), Set(IS_CREATE, true),
+                                                Do<EndTimer>())),
+                                  When(IS_CREATE, true, Stops::ImmediateRestart,
+                                       Sequence(Do<MoveRandomComponent>(0.8f), Do<RotateSelfComponent>(),
+                                                Do<GenerateCrystalsComponent>(ShareOfHp(0.02)))))));
 }
 
 // Boss 2
@@ -71,13 +71,13 @@ void Boss2::ConfigureBlackboard() {
 NodePtr Boss2::Build() {
     Blackboard().Set(NAME, "TEST_BOSS_2");
     return Selector(
-        When(IS_DEATH, false, Stops::ImmediateRestart, Selector(
-            When(IS_CREATE, false, Stops::ImmediateRestart,
-                 Sequence(Do<BeginTimer>(), Do<InitializeComponent>(), WaitFor(1), Do<DamageComponent>(),
-                          Do<AppearCollapseComponent>(), WaitFor(2), Set(IS_CREATE, true), Do<EndTimer>())),
-            When(IS_CREATE, true, Stops::ImmediateRestart,
-                 Sequence(Do<TeleportComponent>(), Do<GenerateCrystalsComponent>(ShareOfHp(0.01)), WaitFor(0.4f),
-                          Do<GenerateCrystalsComponent>(ShareOfHp(0.01)), WaitFor(0.4f))))),
+        When(IS_DEATH, false, Stops::ImmediateRestart,
+             Selector(When(IS_CREATE, false, Stops::ImmediateRestart,
+                           Sequence(Do<BeginTimer>(), Do<InitializeComponent>(), WaitFor(1), Do<DamageComponent>(),
+                                    Do<AppearCollapseComponent>(), WaitFor(2), Set(IS_CREATE, true), Do<EndTimer>())),
+                      When(IS_CREATE, true, Stops::ImmediateRestart,
+                           Sequence(Do<TeleportComponent>(), Do<GenerateCrystalsComponent>(ShareOfHp(0.01)),
+                                    WaitFor(0.4f), Do<GenerateCrystalsComponent>(ShareOfHp(0.01)), WaitFor(0.4f))))),
         When(IS_DEATH, true, Stops::Both, DeathTail({})));
 }
 
@@ -113,11 +113,10 @@ NodePtr Boss3::Build() {
              Sequence(Do<BeginTimer>(), Do<InitializeComponent>(), PlaceAt(kMiddle), Do<AppearOutPortalComponent>(),
                       WaitFor(2), Do<DamageComponent>(), WaitFor(1), Do<Satellite2Component>(), WaitFor(0.5f),
                       Set(IS_CREATE, true), Do<EndTimer>())),
-        Selector(
-            When(IS_DEATH, true, Stops::Both, DeathTail({.lastSteps = EndSatellites({SATELLITE0, SATELLITE1})})),
-            When(IS_CREATE, true, Stops::Self,
-                 Parallel(Sequence(Do<MoveSpringComponent>(0.5f)),
-                          Sequence(Do<GenerateTimeCrystalComponent>(), WaitFor(1))))));
+        Selector(When(IS_DEATH, true, Stops::Both, DeathTail({.lastSteps = EndSatellites({SATELLITE0, SATELLITE1})})),
+                 When(IS_CREATE, true, Stops::Self,
+                      Parallel(Sequence(Do<MoveSpringComponent>(0.5f)),
+                               Sequence(Do<GenerateTimeCrystalComponent>(), WaitFor(1))))));
 }
 
 // Boss 4
@@ -142,8 +141,7 @@ NodePtr Boss4::Build() {
             Query({IS_DEATH, IS_CREATE}, Stops::Self, fights,
                   Parallel(Sequence(Do<MoveRandomComponent>(0.8f)),
                            Sequence(Do<GenerateCrystalsOneHitComponent>(), WaitFor(3)))),
-            When(IS_DEATH, true, Stops::Both,
-                 DeathTail({.swell = Do<DestroyToScale>(), .lastSteps = WaitFor(0.2f)}))));
+            When(IS_DEATH, true, Stops::Both, DeathTail({.swell = Do<DestroyToScale>(), .lastSteps = WaitFor(0.2f)}))));
 }
 
 // Boss 5
@@ -192,7 +190,8 @@ void Boss6::ConfigureBlackboard() {
 
 // Below nothing: the bubble falls once, and only when the last satellite has gone.
 void Boss6::OnSatelliteDestroyed() {
-    if (const int count = Blackboard().Get<int>(COUNT_SATELLITE); count > 0) Blackboard().Set(COUNT_SATELLITE, count - 1);
+    if (const int count = Blackboard().Get<int>(COUNT_SATELLITE); count > 0)
+        Blackboard().Set(COUNT_SATELLITE, count - 1);
 }
 
 NodePtr Boss6::Build() {
@@ -206,15 +205,15 @@ NodePtr Boss6::Build() {
                       Do<EndTimer>())),
         Selector(When(IS_DEATH, true, Stops::Both,
                       DeathTail({.lastSteps = EndSatellites({SATELLITE0, SATELLITE1, SATELLITE2, SATELLITE3})}))),
-        When(IS_CREATE, true, Stops::Self, Selector(
-            WhenGreater(COUNT_SATELLITE, 0, Stops::Both,
-                        Parallel(Do<MoveRandomComponent>(0.5f), Sequence(WaitFor(3)))),
-            When(COUNT_SATELLITE, 0, Stops::Both,
-                 Sequence(bubble->DestroyAction(), Do<DamageComponent>(), WaitFor(0.5f), Set(COUNT_SATELLITE, -1),
-                          Set(SPEED_BOSS, 4.0f))),
-            When(COUNT_SATELLITE, -1, Stops::Both,
-                 Parallel(Sequence(Do<MoveRandomComponent>(0.8f)),
-                          Sequence(WaitFor(pause), Do<GenerateCrystalsOneHitComponent>()))))));
+        When(IS_CREATE, true, Stops::Self,
+             Selector(WhenGreater(COUNT_SATELLITE, 0, Stops::Both,
+                                  Parallel(Do<MoveRandomComponent>(0.5f), Sequence(WaitFor(3)))),
+                      When(COUNT_SATELLITE, 0, Stops::Both,
+                           Sequence(bubble->DestroyAction(), Do<DamageComponent>(), WaitFor(0.5f),
+                                    Set(COUNT_SATELLITE, -1), Set(SPEED_BOSS, 4.0f))),
+                      When(COUNT_SATELLITE, -1, Stops::Both,
+                           Parallel(Sequence(Do<MoveRandomComponent>(0.8f)),
+                                    Sequence(WaitFor(pause), Do<GenerateCrystalsOneHitComponent>()))))));
 }
 
 // Boss 7
@@ -243,12 +242,12 @@ NodePtr Boss7::Build() {
     Blackboard().Set(NAME, "TEST_BOSS_7");
     _movePressComponent = Make<MovePressComponent>(FIRST_TIME_APPEARED, LOWEST_Y);
     return Selector(
-        When(IS_DEATH, false, Stops::Both, Selector(
-            When(IS_CREATE, false, Stops::Both,
-                 Sequence(Do<BeginTimer>(), Do<InitializeComponent>(),
-                          Do<AppearComponent>(START_POSITION, FIRST_TIME_APPEARED), Do<DamageComponent>(),
-                          WaitFor(0.5f), Set(IS_CREATE, true), Do<EndTimer>())),
-            When(IS_CREATE, true, Stops::Both, Sequence(_movePressComponent->ToAction())))),
+        When(IS_DEATH, false, Stops::Both,
+             Selector(When(IS_CREATE, false, Stops::Both,
+                           Sequence(Do<BeginTimer>(), Do<InitializeComponent>(),
+                                    Do<AppearComponent>(START_POSITION, FIRST_TIME_APPEARED), Do<DamageComponent>(),
+                                    WaitFor(0.5f), Set(IS_CREATE, true), Do<EndTimer>())),
+                      When(IS_CREATE, true, Stops::Both, Sequence(_movePressComponent->ToAction())))),
         When(IS_DEATH, true, Stops::Both,
              DeathTail({.burst = Do<DestroyExplodeComponent>(BLUE, 1), .lastSteps = WaitFor(0.2f)})));
 }
@@ -271,12 +270,12 @@ void BossSatellite::ConfigureBlackboard() {
 NodePtr BossSatellite::Build() {
     const float pause = Random::Float(2, 5);
     return Selector(
-        When(IS_DEATH, false, Stops::Self, Selector(
-            When(IS_CREATE, false, Stops::Self,
-                 Sequence(Do<InitializeComponent>(), Do<DamageComponent>(), Set(IS_CREATE, true))),
-            When(IS_CREATE, true, Stops::Self,
-                 Sequence(Parallel(Sequence(WaitFor(pause), Do<GenerateCrystalsOneHitComponent>()),
-                                   Sequence(Do<RotateAroundComponent>())))))),
+        When(IS_DEATH, false, Stops::Self,
+             Selector(When(IS_CREATE, false, Stops::Self,
+                           Sequence(Do<InitializeComponent>(), Do<DamageComponent>(), Set(IS_CREATE, true))),
+                      When(IS_CREATE, true, Stops::Self,
+                           Sequence(Parallel(Sequence(WaitFor(pause), Do<GenerateCrystalsOneHitComponent>()),
+                                             Sequence(Do<RotateAroundComponent>())))))),
         When(IS_DEATH, true, Stops::Self,
              Sequence(Do<DestroyExplodeComponent>(RED, 10), Do<HideBossBodyComponent>(),
                       Emit(GameEventType::DESTROY_SATELLITE), Set(IS_CREATE, false), WaitFor(0.2f), DisposeBoss(),

@@ -11,7 +11,8 @@
 namespace Shardvane::Scenes::GameScene::Boss::Components {
 
 Result InitializeComponent::Tick() {
-    Root().Add<TeslaOBehaviourComponent>().Add<TeslaGBehaviourComponent>();
+    // WIRE(crystals): TeslaOBehaviourComponent first, once the slowing is built
+    Root().Add<TeslaGBehaviourComponent>();
     return Result::Success;
 }
 

@@ -36,7 +36,8 @@ public:
     static constexpr float OFFSET_Y = 1.5f;
     static constexpr std::string_view MOVE_TOP = "moveTop";
 
-    MoveSpringComponent(BaseBossBehaviour& root, float borderXCoeff) : BaseComponent(root), _borderXCoeff(borderXCoeff) {}
+    MoveSpringComponent(BaseBossBehaviour& root, float borderXCoeff)
+        : BaseComponent(root), _borderXCoeff(borderXCoeff) {}
 
 private:
     Result Tick() override;

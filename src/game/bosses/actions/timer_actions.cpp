@@ -17,7 +17,8 @@ Result BeginTimer::Step(bool cancelled) {
 Result EndTimer::Step(bool cancelled) {
     const DateTime end = Calendar::LocalNow();
     Board().Set(TIMER_END, end);
-    const double milliseconds = std::chrono::duration<double, std::milli>(end - Board().Get<DateTime>(BeginTimer::TIMER_START)).count();
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(end - Board().Get<DateTime>(BeginTimer::TIMER_START)).count();
     EventManager::EmitEvent(GameEventType::BATTLE_BOSS_CREATED_IN_MS, milliseconds);
     Log::Info("[Shardvane][{}] creation time is {}", Board().Get<std::string>(BaseBossBehaviour::NAME), milliseconds);
     if (cancelled) return Result::Failure;

@@ -62,7 +62,8 @@ void StoneBoss::OnEnable() {
     ListenWhileEnabled(GameEventType::SET_ONE_HIT_ALL_STONE, &StoneBoss::OnOneHit);
 }
 
-void StoneBoss::OnCreate() { Add<TeslaOBehaviourComponent>().Add<TeslaGBehaviourComponent>(); }
+// WIRE(crystals): TeslaOBehaviourComponent first, once the slowing is built
+void StoneBoss::OnCreate() { Add<TeslaGBehaviourComponent>(); }
 
 void StoneBoss::OnStart() {
     Redraw();
