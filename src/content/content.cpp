@@ -13,6 +13,7 @@ namespace Shardvane::Content {
 void Register() {
     AddButtonAnimations();
     AddArenaTemplates();
+    AddBonusTemplates();
     AddShipTemplates();
     AddWeaponTemplates();
     AddCoinTemplates();

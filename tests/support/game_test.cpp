@@ -49,6 +49,8 @@ testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float s
 
 testing::AssertionResult GameTest::StartLevel() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
+    for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+        game->Set(step, "true");
     game->Tap("GameManager.StartGame");
     return RunUntilScreen("BATTLE_MENU");
 }

@@ -28,7 +28,7 @@ protected:
     [[nodiscard]] testing::AssertionResult RunUntilScreen(std::string_view screen, float seconds = kPatience);
     /// Until a player could press it.
     [[nodiscard]] testing::AssertionResult RunUntilButton(std::string_view name, float seconds = kPatience);
-    /// Presses PLAY on the start menu, and waits for the battle.
+    /// Presses PLAY on the start menu as a player who has seen the tutorial, and waits for the battle.
     [[nodiscard]] testing::AssertionResult StartLevel();
 
     TemporaryFolder data;

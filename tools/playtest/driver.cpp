@@ -9,6 +9,7 @@
 #include "framework/common/event_manager.h"
 #include "framework/data/cloud.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/ship/player.h"
 #include "game/data/screen_names.h"
 
 namespace Playtest {
@@ -99,6 +100,14 @@ bool Driver::HasQuit() const { return Application::IsQuitRequested(); }
 void Driver::Touch(Vec2 fraction) { InputFeed::Press(Viewport::Current().FromFraction(fraction)); }
 
 void Driver::Lift() { InputFeed::Release(); }
+
+void Driver::CatchBonus(std::string_view type) {
+    const std::optional<Shardvane::TypeBonus> bonus = Engine::ValueNamed<Shardvane::TypeBonus>(type);
+    if (!bonus) throw std::invalid_argument(fmt::format("there is no bonus {}", type));
+    const auto ship = Shardvane::Player::Instance();
+    if (!ship) throw std::runtime_error("there is no ship to catch it");
+    ship->ExecuteBonus(*bonus);
+}
 
 void Driver::Tap(std::string_view name) {
     PressableButton(name);

@@ -42,6 +42,8 @@ public:
     /// A real touch and release on that button, over a few frames, scrolling to it if need be. A finger that is down
     /// is lifted first. Throws when the button is hidden, covered or not interactable.
     void Tap(std::string_view name);
+    /// As if the ship had caught a falling bonus of that type, such as "SHIELD".
+    void CatchBonus(std::string_view type);
 
     State ReadState() const { return State::Read(_platform); }
 

@@ -55,6 +55,13 @@ Json Tap(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+Json CatchBonus(Driver& driver, Arguments& arguments) {
+    const std::string_view type = arguments.Word();
+    arguments.End();
+    driver.CatchBonus(type);
+    return {};
+}
+
 Json ReadState(Driver& driver, Arguments& arguments) {
     arguments.End();
     return ToJson(driver.ReadState());
@@ -121,6 +128,7 @@ constexpr Command kCommands[] = {
     {"touch", Touch},
     {"lift", Lift},
     {"tap", Tap},
+    {"bonus", CatchBonus},
     {"state", ReadState},
     {"journal", TakeJournal},
     {"get", Get},

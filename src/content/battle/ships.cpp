@@ -146,7 +146,7 @@ void AddShipTemplates() {
     });
 }
 
-void AddShip(Scene& scene) {
+Object& AddShip(Scene& scene) {
     Object& ship = scene.Add("Player");
     ship.MoveTo({0, Constants::PLAYER_Y});
     Outfit(ship);
@@ -157,6 +157,7 @@ void AddShip(Scene& scene) {
     hitArea.layer = Layers::kHitArea;
     hitArea.Add<CircleCollider>(kHitRadius, true);
     hitArea.Add<ShipHitArea>();
+    return ship;
 }
 
 } // namespace Shardvane::Content

@@ -2,6 +2,7 @@
 
 #include "content/battle/battle_content.h"
 #include "content/crystals/crystal_content.h"
+#include "content/screens/bonus_screens.h"
 #include "content/screens/end_screens.h"
 #include "content/screens/hud.h"
 #include "content/screens/start_menu.h"
@@ -10,6 +11,7 @@
 #include "game/battle/field/particles_manager.h"
 #include "game/battle/flow/canvas_script.h"
 #include "game/battle/flow/canvas_win_finished_component.h"
+#include "game/battle/tutorial/menu_step_guides.h"
 #include "game/data/crystal_resources_data_manager.h"
 #include "game/data/properties_initializer.h"
 
@@ -17,16 +19,23 @@ namespace Shardvane::Content {
 namespace {
 
 /// Each screen lies over those before it.
-void AddScreens(Object& canvas) {
+BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     canvas.Add<Canvas>();
     canvas.Add<Widget>(Vec2(kFill));
     std::vector<Handle<BaseMenu>>& menus = canvas.Add<MenusManager>().menus;
 
     const Hud hud = AddHud(canvas);
     menus.emplace_back(hud.menu);
+    const std::vector<Handle<BaseMenu>> steps = AddTutorialSteps(canvas);
+    std::ranges::copy(steps, std::back_inserter(menus));
+    controller.menuStep1Guide = dynamic_cast<MenuStep1Guide*>(steps.at(0).Get());
+    controller.menuStep2Guide = dynamic_cast<MenuStep2Guide*>(steps.at(1).Get());
+    controller.menuStep3Guide = dynamic_cast<MenuStep3Guide*>(steps.at(2).Get());
+    const BonusScreenPieces bonuses = AddBonusScreens(canvas, hud.menu.Owner());
     AddStartMenu(canvas, hud.topPanel);
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
+    return bonuses;
 }
 
 } // namespace
@@ -40,15 +49,16 @@ void BuildGameScene(Scene& scene) {
     AddButtonSounds(scene);
 
     Object& controller = scene.Add("Controller");
-    controller.Add<CanvasScript>();
+    auto& canvasScript = controller.Add<CanvasScript>();
     controller.Add<CanvasComponents::CanvasWinFinishedComponent>();
     controller.Add<CrystalsOnScreenComponent>();
 
     AddArena(scene);
-    AddShip(scene);
+    Object& ship = AddShip(scene);
     AddCrystalGenerator(scene);
 
-    AddScreens(scene.Add("Canvas"));
+    const BonusScreenPieces pieces = AddScreens(scene.Add("Canvas"), canvasScript);
+    AddBonuses(scene, ship, pieces);
 }
 
 } // namespace Shardvane::Content

@@ -3,6 +3,7 @@
 #include "engine/graphics/particle_system.h"
 #include "game/data/base_game_object.h"
 #include "game/data/constants.h"
+#include "game/data/vocabulary.h"
 
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     virtual float DefaultTime() const { return Constants::ACTION_BONUS_LIFE_TIME; }
 
     bool IsActivated() const { return _isActivated; }
+    /// Between its beginning and its end.
+    bool IsRunning() const { return _begun; }
     /// Shows or hides the icon with it.
     void SetActive(bool state);
     /// The length of the present run.
@@ -53,6 +56,7 @@ protected:
     /// From the beginning to the end.
     virtual Routine Handler();
     void BeginHandler();
+    /// Does nothing unless the effect has begun.
     void EndHandler();
 
     /// What the bonus does, once it has been announced.
@@ -62,14 +66,18 @@ protected:
 
 private:
     std::string_view EventName(int phase) const;
+    void Start(float time);
+    /// Ends the run, if any, and leaves what is owed.
+    void Finish();
     void OnBattleDecided();
-    Routine OfferGuide();
+    void OnProgress(float left);
 
     RoutineHandle _handler;
     std::optional<float> _owed; // the length of a run that waits for the battle to go on
     float _time = 0;
     bool _isActivated = false;
     bool _begun = false;
+    bool _running = true; // false while the battle is paused
 };
 
 /// Gives an effect its type, by which `BonusesManager` finds it.

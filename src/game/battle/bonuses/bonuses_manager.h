@@ -26,7 +26,12 @@ public:
     /// How often a refused random choice is drawn again.
     static constexpr int MAX_RECURSIVE_ENTRY = 5;
 
+    static constexpr Engine::Color GOOD_COLOR{0, 1, 0, 1};
+    static constexpr Engine::Color BAD_COLOR{1, 0, 0, 1};
+
     static bool IsGood(TypeBonus type) { return std::ranges::count(GOOD_BONUSES, type) > 0; }
+    /// What an item of that bonus looks like.
+    static TypeBonusData DataOf(TypeBonus type);
 
     EnumTable<TypeBonus, Sprite> Sprites;
 
@@ -46,9 +51,10 @@ public:
         return static_cast<Effect&>(Activate(Effect::kType));
     }
 
+    /// False in a scene without bonuses.
     template <class Effect>
     static bool IsActive() {
-        return Get(Effect::kType).IsActivated();
+        return Instance() && Get(Effect::kType).IsActivated();
     }
 
     // The falling items. Those that may be null are inactive, and their taker shows or destroys them.
@@ -63,10 +69,18 @@ public:
     /// An active one, at the origin.
     static BaseBonusInGameComponent& CreateInGame(TypeBonus typeBonus);
 
+    // The random choices, which give up after `attempts` + 1 refused draws.
+
+    static std::optional<TypeBonusData> GetGreenRandomInGame(int attempts);
+    static std::optional<TypeBonusData> GetRedRandomInGame(int attempts);
+    static std::optional<TypeBonusData> GetRandomInGame(int attempts);
+
 private:
     void OnCreate() override;
 
-    static BaseBonusInGameComponent* CreateHidden(std::optional<TypeBonus> type);
+    template <class... Effects>
+    void Register();
+    static BaseBonusInGameComponent* CreateHidden(std::optional<TypeBonusData> data);
 
     EnumTable<TypeBonus, Handle<BaseBonusComponent>> _effects;
     Template _item;

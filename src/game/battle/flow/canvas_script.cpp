@@ -7,8 +7,11 @@
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/ship_effects.h"
 #include "game/battle/ship/player.h"
 #include "game/battle/sound/sounds_manager.h"
+#include "game/battle/tutorial/menu_step_guides.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
@@ -88,6 +91,8 @@ void CanvasScript::OnEnable() {
     ListenWhileEnabled(MenusManager::EVENT_ACTIVATE_MENU, &CanvasScript::OnMenusManagerActivate);
     ListenWhileEnabled("GAME_REVIEW", &CanvasScript::OnGameReview);
     ListenWhileEnabled("LEADERBOARD_OPEN", &CanvasScript::OnLeaderboardOpen);
+    ListenWhileEnabled(GameEventType::GUIDE_NEXT, &CanvasScript::OnGuideNext);
+    ListenWhileEnabled(GameEventType::GUIDE_CHOOSE_NEXT, &CanvasScript::OnGuideChooseNext);
 }
 
 void CanvasScript::OnStart() {
@@ -107,9 +112,9 @@ void CanvasScript::OnNew(const std::string& menu) {
     if (!GameManager::Instance()->isStartGame) return;
     if (IsBossLevel()) Tracker::TrackEvent(fmt::format("level_{}", WithProperties::Common().Level), LevelProperty());
     Log::Info("[canvas-script] on new {}", menu);
-    // WIRE(bonuses): BonusesManager::New()
+    BonusesManager::New();
     BattleProperties::New();
-    // WIRE(bonuses): the first tutorial step's TryShow()
+    if (menuStep1Guide) menuStep1Guide->TryShow();
     Initialize(menu);
 }
 
@@ -153,7 +158,9 @@ void CanvasScript::OnContinueOnRecover() {
     _status = TypeGameStatus::RUNNING;
     ActivateMenu(std::string(ScreenNames::kBattle));
     EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
-    // WIRE(bonuses): the shield for 3 seconds
+    // The revived ship gets a moment to move out of harm's way.
+    constexpr float kRevivalShield = 3;
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kRevivalShield);
 }
 
 void CanvasScript::OnBeginWin() {
@@ -215,6 +222,28 @@ void CanvasScript::OnGameReview() {
 }
 
 void CanvasScript::OnLeaderboardOpen() { SoundsManager::Instance()->OpenLeaderboard(); }
+
+void CanvasScript::OnGuideNext(const std::string& menu) {
+    if (_status == TypeGameStatus::STOPPED) return;
+    if (menu == ScreenNames::kGuideStep1) {
+        if (menuStep1Guide) menuStep1Guide->TryShow();
+    } else if (menu == ScreenNames::kGuideStep2) {
+        if (menuStep2Guide) menuStep2Guide->TryShow();
+    } else if (menu == ScreenNames::kGuideStep3) {
+        if (menuStep3Guide) menuStep3Guide->TryShow();
+    } else {
+        throw std::invalid_argument("type");
+    }
+}
+
+void CanvasScript::OnGuideChooseNext() {
+    const GuidesProperties& guides = GameProperties::Instance().Guides;
+    const auto next = GUIDES_MAPPING.find(guides.Next());
+    // The garage's step is chosen in the garage.
+    if (guides.IsFinished() || next == GUIDES_MAPPING.end()) return;
+    if (MenusManager::IsActive(ScreenNames::kBattle))
+        EventManager::EmitEvent(GameEventType::GUIDE_NEXT, std::string(next->second));
+}
 
 Routine CanvasScript::ShowDefeatAfterTheBurst() {
     const Handle<BaseMenu> defeat = _activeMenu;

@@ -3,8 +3,10 @@
 #include "engine/core/resources.h"
 #include "framework/analytics/base_properties.h"
 #include "framework/ui/base_menu.h"
+#include "game/data/guides_properties.h"
 #include "game/game.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,10 @@ class ICrystalManager;
 namespace Shardvane::Scenes::GameScene {
 
 enum class TypeGameStatus { RUNNING, STOPPED };
+
+class MenuStep1Guide;
+class MenuStep2Guide;
+class MenuStep3Guide;
 
 /// The controller of the battle's scene. It starts a level, switches the screens, pauses and resumes the battle behind
 /// them, and closes the level as won or lost.
@@ -27,7 +33,16 @@ public:
 
     /// The generator of the crystal levels.
     static Crystals::ICrystalManager& CrystalManager();
-    // WIRE(bonuses): GUIDES_MAPPING, the three steps, OnGuideNext and OnGuideChooseNext
+    /// The screens of the tutorial's steps in the battle. The garage's step has its own.
+    static inline const std::map<TypeGuide, std::string_view> GUIDES_MAPPING{
+        {TypeGuide::STEP_1, "MENU_STEP_GUIDE_1"},
+        {TypeGuide::STEP_2, "MENU_STEP_GUIDE_2"},
+        {TypeGuide::STEP_3, "MENU_STEP_GUIDE_3"},
+    };
+
+    Handle<MenuStep1Guide> menuStep1Guide;
+    Handle<MenuStep2Guide> menuStep2Guide;
+    Handle<MenuStep3Guide> menuStep3Guide;
 
     /// The templates of the bosses, the first boss's first.
     std::vector<Template> PrefBosses;
@@ -58,6 +73,8 @@ private:
     void OnMenusManagerActivate(const std::string& menu);
     void OnGameReview();
     void OnLeaderboardOpen();
+    void OnGuideNext(const std::string& menu);
+    void OnGuideChooseNext();
 
     Routine ShowDefeatAfterTheBurst();
     static Routine CheckForClearedField();

@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/ship_effects.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/data/battle_properties.h"
@@ -66,7 +68,12 @@ Handle<Bot> Player::CreateBonusBot(Loading::TypeGun typeGun) const {
 void Player::ExecuteBonus(TypeBonus typeBonus) {
     if (NameOf(typeBonus).empty()) throw std::invalid_argument("typeBonus");
     EventManager::EmitEvent(GameEventType::CATCH_BONUS, typeBonus);
-    // WIRE(bonuses): activate and run the effect
+    BaseBonusComponent& effect = BonusesManager::Activate(typeBonus);
+    if (auto* onGun = dynamic_cast<GunBonusComponent*>(&effect)) {
+        if (Gun) onGun->Run(*Gun);
+    } else {
+        effect.Run();
+    }
 }
 
 void Player::BeforeGuide() {
@@ -76,7 +83,7 @@ void Player::BeforeGuide() {
 }
 
 void Player::OnHit(Collider& other) {
-    // WIRE(bonuses): nothing happens while the shield runs
+    if (BonusesManager::IsActive<ShieldComponent>()) return;
     if (!Tags::IsEnemy(other) || !HasBody() || Body().died) return;
     Die();
     if (auto* enemy = other.Owner().Get<IDamagable>()) enemy->OnRammedShip();
@@ -124,8 +131,9 @@ void Player::SteerTowards(float targetX) {
 }
 
 void Player::TryShieldPerk() const {
+    constexpr float kPerkShield = 1.5f;
     if (std::exchange(BattleProperties::IsPlayerPerkDone(), true)) return;
-    // WIRE(bonuses): the shield for 1.5 seconds
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kPerkShield);
 }
 
 Routine Player::SlowMotion() {

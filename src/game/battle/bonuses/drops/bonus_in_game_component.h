@@ -25,6 +25,8 @@ public:
     std::optional<TypeBonusData> Data;
 
     Handle<SpriteRenderer> sr;
+    /// The glow behind the picture, which takes the item's colour.
+    Handle<SpriteRenderer> halo;
     Handle<WorldText> tmpText;
     Template prefDestroyFloorPrtcl_RED;
     Template prefDestroyFloorPrtcl_GREEN;

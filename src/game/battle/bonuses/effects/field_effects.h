@@ -15,16 +15,19 @@ class OneHitStoneComponent final : public EffectOf<TypeBonus::ONE_HIT_STONE> {
 };
 
 /// Kills the crystals that are on the field when it begins, one after the other.
+/// The blast outlasts the effect: it waits out a pause, and ends only with the level.
 class BombBonusComponent final : public EffectOf<TypeBonus::BOMB> {
 public:
+    static constexpr float BLAST_INTERVAL = 0.07f;
+
     void Dispose() override;
-    /// The blast outlasts the effect: it waits out a pause, and ends only with the level.
-    void Stop() override { BaseBonusComponent::Dispose(); }
 
 private:
     void OnBegin() override;
 
-    static Routine Blast();
+    Routine Blast();
+
+    RoutineHandle _blast;
 };
 
 /// Frosts the screen. The crystals stop and thaw on its events.

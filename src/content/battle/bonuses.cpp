@@ -1,0 +1,204 @@
+#include "content/battle/battle_content.h"
+
+#include "content/kit/field_kit.h"
+#include "content/kit/theme.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/point_effector.h"
+#include "engine/physics/rigid_body.h"
+#include "game/battle/bonuses/bonus_pieces.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/field_effects.h"
+#include "game/battle/bonuses/effects/lighting.h"
+#include "game/battle/bonuses/effects/ship_effects.h"
+#include "game/data/contacts.h"
+
+namespace Shardvane::Content {
+namespace {
+
+constexpr std::string_view kItem = "Prefabs/BonusShip";
+constexpr std::string_view kBreakGood = "Prefabs/Particles/BonusBreakGreen";
+constexpr std::string_view kBreakBad = "Prefabs/Particles/BonusBreakRed";
+constexpr std::string_view kFrost = "Prefabs/Bonuses/Freezing";
+constexpr float kItemRadius = 0.3f;
+/// The field's width, from wall to wall.
+constexpr float kFieldWidth = 5.62f;
+
+ParticleSettings Aura(std::string_view art, Color color, Heading heading, float radius) {
+    return {.sprite = Art(art),
+            .rate = 30,
+            .loop = true,
+            .playOnEnable = true,
+            .lifetime = {0.5f, 0.8f},
+            .speed = {1.5f, 2.5f},
+            .size = {0.25f, 0.45f},
+            .shape = SpawnShape::Circle,
+            .radius = radius,
+            .heading = heading,
+            .endScale = 0.3f,
+            .color = color};
+}
+
+Object& AddAura(Object& ship, std::string name, const ParticleSettings& settings) {
+    Object& aura = ship.AddChild(std::move(name));
+    aura.Add<ParticleSystem>(settings);
+    aura.SetActive(false);
+    return aura;
+}
+
+void AddItem() {
+    Template::Add(kItem, [](Object& object) {
+        object.layer = Layers::kBonus;
+        auto& item = object.Add<BonusInGameComponent>();
+        item.rb = object.Add<RigidBody>();
+        item.rb->SetFixedRotation(true);
+        item.rb->SetGravityScale(0.35f);
+        object.Add<CircleCollider>(kItemRadius, true);
+        item.halo = AddLook(object, {.art = "Particles/glow",
+                                     .scale = 1.3f,
+                                     .order = Depth::kCoin + 1,
+                                     .color = Theme::kGreen.WithAlpha(0.75f),
+                                     .additive = true});
+        AddLook(object, {.art = "Bonuses/capsule", .scale = 0.55f, .order = Depth::kCoin + 2});
+        item.sr = AddLook(object, {.art = "Bonuses/SHIELD", .scale = 0.42f, .order = Depth::kCoin + 3});
+        item.prefDestroyFloorPrtcl_GREEN = Template::Require(kBreakGood);
+        item.prefDestroyFloorPrtcl_RED = Template::Require(kBreakBad);
+    });
+}
+
+void AddFrost() {
+    Template::Add(kFrost, [](Object& frost) {
+        AddLook(frost, {.art = "Particles/glow",
+                        .scale = 14,
+                        .order = Depth::kShip + 5,
+                        .color = Theme::kCyan.WithAlpha(0.18f),
+                        .additive = true});
+        frost.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/snowflake"),
+                                                   .rate = 14,
+                                                   .loop = true,
+                                                   .lifetime = {2.5f, 3.5f},
+                                                   .speed = {0.3f, 0.8f},
+                                                   .size = {0.2f, 0.45f},
+                                                   .spin = 60,
+                                                   .shape = SpawnShape::Box,
+                                                   .box = {5.6f, 10},
+                                                   .direction = -90,
+                                                   .spread = 40,
+                                                   .color = Theme::kCyanText,
+                                                   .fadeIn = 0.3f});
+    });
+}
+
+void AddShield(Object& ship, ShieldComponent& shield) {
+    Object& bubble = ship.AddChild("Shield");
+    auto& image = bubble.Add<ShieldImageComponent>();
+    image._transform1 = AddLook(bubble, {.art = "Particles/ring",
+                                         .scale = 2.2f,
+                                         .order = Depth::kShip + 4,
+                                         .color = Theme::kCyan.WithAlpha(0.9f),
+                                         .additive = true})
+                            .Owner();
+    image._transform2 = AddLook(bubble, {.art = "Particles/glow",
+                                         .scale = 2.6f,
+                                         .order = Depth::kShip - 1,
+                                         .color = Theme::kCyan.WithAlpha(0.35f),
+                                         .additive = true})
+                            .Owner();
+    bubble.SetActive(false);
+    shield.shieldImage = bubble;
+}
+
+template <TypeBonus Bonus>
+void AddField(Object& ship, FieldAroundShip<Bonus>& field, std::string name, PointEffector effector,
+              const ParticleSettings& look) {
+    Object& aura = AddAura(ship, std::move(name), look);
+    field.effector = aura.Add<PointEffector>(effector);
+    field.particles = aura.Require<ParticleSystem>();
+}
+
+void AddLightning(Scene& scene, LightingBonusComponent& lighting) {
+    Object& container = scene.Add("Lightning");
+    Object& bolt = container.AddChild("Bolt");
+    bolt.layer = Layers::kProjectile;
+    bolt.tag = Tags::BULLET;
+    auto& weapon = bolt.Add<LightingBonusWeaponMovement>();
+    weapon.collider2D = bolt.Add<BoxCollider>(Vec2(kFieldWidth, 0.5f), true);
+    weapon.particles.emplace_back(bolt.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/bolt"),
+                                                                            .rate = 70,
+                                                                            .loop = true,
+                                                                            .lifetime = {0.15f, 0.3f},
+                                                                            .speed = {0, 0.5f},
+                                                                            .size = {0.4f, 0.7f},
+                                                                            .spin = 90,
+                                                                            .shape = SpawnShape::Box,
+                                                                            .box = {kFieldWidth, 0.3f},
+                                                                            .color = Theme::kCyanText}));
+    Object& glow = bolt.AddChild("Glow");
+    weapon.particles.emplace_back(glow.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/streak"),
+                                                                            .rate = 40,
+                                                                            .loop = true,
+                                                                            .lifetime = {0.2f, 0.4f},
+                                                                            .speed = {0.5f, 1.5f},
+                                                                            .size = {0.6f, 1.0f},
+                                                                            .shape = SpawnShape::Box,
+                                                                            .box = {kFieldWidth, 0.3f},
+                                                                            .direction = 0,
+                                                                            .spread = 180,
+                                                                            .color = Theme::kViolet}));
+    container.SetActive(false);
+    lighting.instance = weapon;
+    lighting.instanceContainer = container;
+}
+
+/// Gives an effect its pieces of the battle screen.
+void Attach(BaseBonusComponent& effect, const BonusScreenPieces& pieces) {
+    const std::size_t index = static_cast<std::size_t>(effect.Type());
+    effect.icon = pieces.icons.at(index);
+    effect.timerComponent = pieces.timers.at(index);
+    effect.guideComponent = pieces.guides.at(index);
+}
+
+} // namespace
+
+void AddBonusTemplates() {
+    AddEffect(kBreakGood, {Sparks(Theme::kGreenText, 10, 0.7f), Flash(Theme::kGreen.WithAlpha(0.6f), 1.2f)});
+    AddEffect(kBreakBad, {Sparks(Theme::kRedText, 10, 0.7f), Flash(Theme::kRed.WithAlpha(0.6f), 1.2f)});
+    AddItem();
+    AddFrost();
+}
+
+void AddBonuses(Scene& scene, Object& ship, const BonusScreenPieces& pieces) {
+    Object& holder = scene.Add("Bonuses");
+    const auto add = [&holder, &pieces]<class Effect>(std::type_identity<Effect>) -> Effect& {
+        auto& effect = holder.Add<Effect>();
+        Attach(effect, pieces);
+        return effect;
+    };
+    // The manager finds the effects on its object as it is created, so they come first.
+    AddShield(ship, add(std::type_identity<ShieldComponent>()));
+    AddField(ship, add(std::type_identity<AMagnetComponent>()), "AntiMagnet",
+             PointEffector(2.4f, -45, MaskOf(Layers::kEnemy)),
+             Aura("Particles/ring", Theme::kVioletText, Heading::Outward, 0.4f));
+    PointEffector pull(4.5f, 40, MaskOf(Layers::kCoin));
+    pull.drag = 2;
+    AddField(ship, add(std::type_identity<MagnetComponent>()), "Magnet", pull,
+             Aura("Particles/star", Theme::kGoldText, Heading::Inward, 1.6f));
+    ParticleSettings drag = Aura("Particles/drop", Theme::kRedText, Heading::Direction, 0.35f);
+    drag.direction = -90;
+    drag.spread = 50;
+    add(std::type_identity<SlowSpeedComponent>()).slowSpeedPrtcls =
+        AddAura(ship, "Slowed", drag).Require<ParticleSystem>();
+    add(std::type_identity<SlowSpeedRateComponent>());
+    add(std::type_identity<BigModelsComponent>())._transform = ship;
+    add(std::type_identity<SupportComponent>());
+    add(std::type_identity<HitToCoinsComponent>());
+    add(std::type_identity<OneHitStoneComponent>());
+    add(std::type_identity<FastSpeedRateComponent>());
+    add(std::type_identity<BulletSprayComponent>());
+    add(std::type_identity<FreezingComponent>()).freezingPrefab = Template::Require(kFrost);
+    add(std::type_identity<DoubleSupportComponent>());
+    AddLightning(scene, add(std::type_identity<LightingBonusComponent>()));
+    add(std::type_identity<BombBonusComponent>());
+    holder.Add<BonusesManager>();
+}
+
+} // namespace Shardvane::Content

@@ -1,0 +1,129 @@
+#include "game/battle/tutorial/menu_step_guides.h"
+
+#include "engine/input/input.h"
+#include "framework/localization/strings.h"
+#include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/menus_manager.h"
+#include "game/battle/flow/canvas_script.h"
+#include "game/battle/guns/base_gun.h"
+#include "game/battle/ship/player.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+
+namespace Shardvane::Scenes::GameScene {
+namespace {
+
+GuidesProperties& Guides() { return GameProperties::Instance().Guides; }
+
+void ShowOrHide(const Handle<Object>& part, bool shown) {
+    if (part) part->SetActive(shown);
+}
+
+} // namespace
+
+bool BaseMenuGuide::TryShow() {
+    Log::Info("[guide] begin showing step{} guide", static_cast<int>(Step()) + 1);
+    if (!IsDue()) return false;
+    Log::Info("[guide] activate step{} guide", static_cast<int>(Step()) + 1);
+    Owner().SetActive(true);
+    return true;
+}
+
+void BaseMenuGuide::OnEnable() {
+    // Not the screen base's: a step stops the battle itself, once it shows.
+    ShowOrHide(container, false);
+    ShowOrHide(guide, false);
+    ListenWhileEnabled(GameEventType::GUIDE_CLOSE, &BaseMenuGuide::Close);
+    StartRoutine(Render());
+}
+
+void BaseMenuGuide::OnDisable() {
+    MarkDone();
+    EventManager::EmitEvent(GameEventType::GUIDE_DISABLED, std::string(Name()));
+}
+
+void BaseMenuGuide::ShowParts(bool containerFirst) const {
+    ShowOrHide(containerFirst ? container : guide, true);
+    ShowOrHide(containerFirst ? guide : container, true);
+}
+
+void BaseMenuGuide::OnFrame() {
+    const std::optional<Touch> finger = Input::Finger();
+    if (finger && finger->phase == TouchPhase::Began && CanvasScript::IsGuideInProgress())
+        EventManager::EmitEvent(GameEventType::GUIDE_CLOSE);
+}
+
+Routine BaseMenuGuide::Render() {
+    co_await Seconds(WaitingTime());
+    // Behind another screen the step waits for its next chance, which is the next level.
+    if (!MenusManager::IsActive(ScreenNames::kBattle)) co_return;
+    Show();
+}
+
+void BaseMenuGuide::Close() {
+    MarkDone();
+    // The step lay over the battle's screen, which is the active one again, as it was: nothing restarts.
+    MenusManager& menus = *MenusManager::Instance();
+    if (menus.ActiveType() == Name()) menus.SetActiveType(ScreenNames::kBattle);
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
+    EventManager::EmitEvent(GameEventType::GUIDE_SLOW_MOTION_ON_CLOSE);
+    if (Step() != TypeGuide::STEP_3) {
+        const auto next = CanvasScript::GUIDES_MAPPING.find(Guides().Next());
+        if (next != CanvasScript::GUIDES_MAPPING.end())
+            EventManager::EmitEvent(GameEventType::GUIDE_NEXT, std::string(next->second));
+    }
+    Owner().SetActive(false);
+}
+
+void BaseMenuGuide::MarkDone() {
+    Guides().SetFinished(Step());
+    ShowOrHide(container, false);
+    ShowOrHide(guide, false);
+    if (const auto player = Player::Instance()) player->AfterGuide();
+}
+
+bool MenuStep1Guide::IsDue() const { return !Guides().Step1Finished(); }
+
+bool MenuStep2Guide::IsDue() const { return !Guides().Step2Finished() && Guides().Step1Finished(); }
+
+bool MenuStep3Guide::IsDue() const {
+    return !Guides().Step3Finished() && Guides().Step1Finished() && Guides().Step2Finished();
+}
+
+void MenuStep1Guide::Show() {
+    Player::Instance()->BeforeGuide();
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
+    EventManager::EmitEvent(GameEventType::GUIDE_ENABLED, std::string(NAME));
+    CanvasScript::Instance()->ActivateMenu(std::string(NAME));
+    EventManager::EmitEvent(GameEventType::CRYSTAL_ON_SCREEN);
+    ShowParts(true);
+}
+
+void MenuStep2Guide::Show() {
+    EventManager::EmitEvent(GameEventType::GUIDE_ENABLED, std::string(NAME));
+    Player::Instance()->BeforeGuide();
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
+    CanvasScript::Instance()->ActivateMenu(std::string(NAME));
+    if (Player::Instance()->Gun) Player::Instance()->Gun->ToggleShooting(true);
+    EventManager::EmitEvent(GameEventType::CRYSTAL_ON_SCREEN);
+    ShowParts(true);
+}
+
+void MenuStep3Guide::OnEnable() {
+    if (moveHere) moveHere->text = Strings::T("ui.guides.step_3.shadow.title");
+    BaseMenuGuide::OnEnable();
+}
+
+void MenuStep3Guide::Show() {
+    EventManager::EmitEvent(GameEventType::GUIDE_ENABLED, std::string(NAME));
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
+    CanvasScript::Instance()->ActivateMenu(std::string(NAME));
+    Player::Instance()->BeforeGuide();
+    EventManager::EmitEvent(GameEventType::CRYSTAL_ON_SCREEN);
+    ShowParts(false);
+}
+
+void SlowMotionInfoComponent::OnStart() { Owner().SetActive(WithProperties::Common().Level <= LAST_LEVEL); }
+
+} // namespace Shardvane::Scenes::GameScene
