@@ -7,6 +7,7 @@
 #include "game/battle/ship/player.h"
 #include "game/crystals/motion/spawners.h"
 #include "game/data/contacts.h"
+#include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 
 namespace Testing {
@@ -27,6 +28,9 @@ class Shot final : public Scenes::GameScene::Bullets::BaseBullet {
 void CrystalsTest::StartBattle(int level) {
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
     WithProperties::Common().Level = level;
+    // A player who has seen the tutorial, whose steps would stop the battle.
+    for (const TypeGuide step : {TypeGuide::STEP_1, TypeGuide::STEP_2, TypeGuide::STEP_3})
+        GameProperties::Instance().Guides.SetFinished(step);
     game->Tap("GameManager.StartGame");
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
     BattleProperties::CrystalsPrimary().Dispose();
