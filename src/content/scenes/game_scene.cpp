@@ -5,6 +5,7 @@
 #include "content/screens/bonus_screens.h"
 #include "content/screens/end_screens.h"
 #include "content/screens/hud.h"
+#include "content/screens/leaderboard.h"
 #include "content/screens/start_menu.h"
 #include "framework/ui/menus_manager.h"
 #include "game/battle/field/crystals_on_screen_component.h"
@@ -35,6 +36,7 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     AddStartMenu(canvas, hud.topPanel);
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
+    menus.emplace_back(AddLeaderboardScreen(canvas));
     return bonuses;
 }
 

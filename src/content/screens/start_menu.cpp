@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/screens/coins_panel.h"
+#include "content/screens/leaderboard.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/start/game_manager.h"
 #include "game/meta/start/get_coin_manager.h"
@@ -29,6 +30,7 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     gate.startBtn = start;
     // WIRE(menus): the ways to the garage, the daily bonus (which wears this badge), the leaderboard and home
     gate.signInBadge = Badge(start).Hidden();
+    AddLeaderboardButton(page);
     Spacer(page);
 }
 

@@ -26,10 +26,15 @@ void ConsentDialogStandIn::Show(const Links& links, std::function<void(bool agre
     dialog.AddPicture("Image/Icons/privacy", 128);
     dialog.AddTitle(Translated("platform.consent.title"));
     dialog.AddText(Translated("platform.consent.text"));
-    for (const auto& [link, key] : {std::pair{links.privacyPolicy, "platform.consent.privacy"},
-                                    std::pair{links.terms, "platform.consent.terms"}}) {
+    const struct {
+        std::string link;
+        const char* name;
+        const char* key;
+    } kLinks[] = {{links.privacyPolicy, "Consent.Privacy", "platform.consent.privacy"},
+                  {links.terms, "Consent.Terms", "platform.consent.terms"}};
+    for (const auto& [link, name, key] : kLinks) {
         if (link.empty()) continue;
-        dialog.AddButton(key, Translated(key), Dialog::Emphasis::Link, [link] { Device::Get().OpenUrl(link); });
+        dialog.AddButton(name, Translated(key), Dialog::Emphasis::Link, [link] { Device::Get().OpenUrl(link); });
     }
     const auto close = [dialog, closed](bool agreed) {
         dialog.Close();

@@ -1,0 +1,89 @@
+#include "content/screens/leaderboard.h"
+
+#include "content/kit/kit.h"
+#include "online/leaderboards/menu_leaderboard.h"
+
+namespace Shardvane::Content {
+namespace {
+
+using namespace Extensions::Ostrovane::UI::Leaderboards;
+
+constexpr std::string_view kMyRow = "Leaderboard/MyRow";
+constexpr std::string_view kTopRow = "Leaderboard/TopRow";
+constexpr std::string_view kRow = "Leaderboard/Row";
+constexpr float kRowHeight = 132;
+constexpr float kListHeight = 1080;
+constexpr Vec2 kFlagSize{96, 72};
+
+void BuildRow(Object& object, std::string_view skin, Color positionColor) {
+    const Element row = Element(object).With<Widget>().Size(kFill, kRowHeight);
+    const Element card = Card(row, skin).Cover().Align(Anchor::kLeft);
+    auto& line = row.Add<LeaderboardLine>();
+    line._position = Value(card).Width(150).TextColor(positionColor).TextAligned(TextAlign::Centre);
+    const Element flag = Picture(card, "").Size(kFlagSize.x, kFlagSize.y);
+    line._country = flag.Add<LeaderboardCountry>();
+    line._name = Body(card).Flex(1).TextColor(Theme::kText).TextAligned(TextAlign::Left);
+    line._value = Value(card).Width(200).TextAligned(TextAlign::Right);
+}
+
+Element AddPane(Object& parent, MenuLeaderboard& menu, LeaderboardType type) {
+    const Element pane = Group(parent, "Pane").Size(kFill, kListHeight);
+    const Element list = List(pane);
+    auto& view = list.Add<ScrollRectEnsureVisible>();
+    view.mScrollRect = list;
+    if (type == LeaderboardType::Coins) {
+        menu.coinsContainer = list;
+        menu.coinsScrollView = view;
+    } else {
+        menu.levelsContainer = list;
+        menu.levelsScrollView = view;
+    }
+    return pane;
+}
+
+} // namespace
+
+void AddLeaderboardTemplates() {
+    Template::Add(kMyRow, [](Object& row) { BuildRow(row, "card_active", Theme::kGreenText); });
+    Template::Add(kTopRow, [](Object& row) { BuildRow(row, "card_gold", Theme::kGoldText); });
+    Template::Add(kRow, [](Object& row) { BuildRow(row, "card", Theme::kSoftText); });
+}
+
+Handle<BaseMenu> AddLeaderboardScreen(Object& canvas) {
+    const Element screen = Screen(canvas, "Leaderboard");
+    auto& menu = screen.Add<MenuLeaderboard>();
+    menu.myRow = Template::Require(kMyRow);
+    menu.topRow = Template::Require(kTopRow);
+    menu.row = Template::Require(kRow);
+
+    const Element panel = Panel(screen, Translated("ui.leaderboard.title"));
+    const Element tabs = Row(panel).Width(kFill);
+    auto& container = tabs.Add<LeaderboardTabsContainer>();
+    const struct {
+        LeaderboardType type;
+        const char* name;
+        const char* key;
+        const char* icon;
+    } kTabs[] = {{LeaderboardType::Levels, "LeaderboardTabButton:Levels", "ui.leaderboard.levels", "star"},
+                 {LeaderboardType::Coins, "LeaderboardTabButton:Coins", "ui.leaderboard.coins", "coin"}};
+    for (const auto& [type, name, key, icon] : kTabs) {
+        const Element button = TextButton(tabs, name, "tab_inactive", Translated(key), icon).Flex(1);
+        auto& tab = button.Add<LeaderboardTabButton>();
+        tab.activeSprite = Sprite::Require("Image/Kit/tab_active");
+        tab.inactiveSprite = Sprite::Require("Image/Kit/tab_inactive");
+        tab.tabs = container;
+        tab.type = type;
+        container._buttons.at(static_cast<std::size_t>(type)) = tab;
+        container._panes.at(static_cast<std::size_t>(type)) = AddPane(panel, menu, type).Owner();
+    }
+    QuietButton(panel, "LeaderboardOkButton", Translated("ui.leaderboard.back"), "back")
+        .Width(kFill)
+        .With<LeaderboardOkButton>();
+    return menu;
+}
+
+void AddLeaderboardButton(Object& parent) {
+    RoundButton(parent, "Buttons.LeaderboardButton", "trophy").With<LeaderboardButton>();
+}
+
+} // namespace Shardvane::Content

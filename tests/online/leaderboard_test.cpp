@@ -1,0 +1,154 @@
+#include "engine/ui/scroll_view.h"
+#include "framework/common/event_manager.h"
+#include "framework/ui/menus_manager.h"
+#include "loopback/loopback_server.h"
+#include "online/leaderboards/menu_leaderboard.h"
+#include "platform/web/curl_http_client.h"
+#include "platform/web/web_service_stand_in.h"
+#include "support/game_test.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace Extensions::Ostrovane;
+using namespace Extensions::Ostrovane::UI::Leaderboards;
+using namespace testing;
+using Testing::LoopbackServer;
+
+bool Shows(const Playtest::State& state, std::string_view text) { return std::ranges::count(state.texts, text) > 0; }
+
+struct Leaderboards : Testing::GameTest {
+    void OpenLeaderboard() {
+        ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+        game->Tap("Buttons.LeaderboardButton");
+    }
+
+    /// Shows this text on the pane of that tab.
+    AssertionResult ShowsOnTab(std::string_view tab, std::string_view text) {
+        game->Tap(tab);
+        return RunUntil([&] { return Shows(game->ReadState(), text); }, 2);
+    }
+};
+
+TEST_F(Leaderboards, AgreeingShowsThePlayersRowOnBothTabsAlsoAfterARestart) {
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    game->Set("GAME_LEVEL", "7");
+    game->Set("GAME_TOTAL_COINS", "4200");
+    OpenLeaderboard();
+    ASSERT_TRUE(RunUntilButton("Consent.Agree"));
+    game->Tap("Consent.Agree");
+    EXPECT_TRUE(ShowsOnTab("LeaderboardTabButton:Levels", "7"));
+    EXPECT_TRUE(Shows(game->ReadState(), "You"));
+    EXPECT_TRUE(ShowsOnTab("LeaderboardTabButton:Coins", "4.2K"));
+
+    Restart();
+    OpenLeaderboard();
+    ASSERT_TRUE(RunUntil([&] { return Shows(game->ReadState(), "You"); }, 2));
+    EXPECT_FALSE(game->ReadState().FindButton("Consent.Agree"));
+    EXPECT_TRUE(ShowsOnTab("LeaderboardTabButton:Coins", "4.2K"));
+    EXPECT_TRUE(ShowsOnTab("LeaderboardTabButton:Levels", "7"));
+}
+
+TEST_F(Leaderboards, LeavingTheConsentDialogGoesBackAndSendsNothing) {
+    OpenLeaderboard();
+    ASSERT_TRUE(RunUntilButton("Consent.Leave"));
+    game->Tap("Consent.Leave");
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    game->RunSeconds(0.2f);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / Platform::WebServiceStandIn::kFileName));
+    EXPECT_EQ(game->Get("CLOUD_GDPR_CONSENT"), "False");
+}
+
+/// A crowded board on a server that the test answers.
+struct CrowdedBoards : Leaderboards {
+    static constexpr int kRows = 100;
+    static constexpr int kMine = 60;
+
+    CrowdedBoards() {
+        options.host = server.Host();
+        Restart();
+        EXPECT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+        game->Set("CLOUD_GDPR_CONSENT", "True");
+        server.respond = [this](const LoopbackServer::Request& request) -> std::optional<LoopbackServer::Reply> {
+            if (request.path != "/leaderboard/v1/scores/list") return LoopbackServer::Reply{.body = "{}"};
+            if (holdBoards) return std::nullopt;
+            return LoopbackServer::Reply{.body = boards.dump()};
+        };
+        nlohmann::json rows = nlohmann::json::array();
+        const char* countries[] = {"DE", "jp", "", "../../Fonts/x", "qq", "Br"};
+        for (int row = 0; row < kRows; ++row) {
+            rows.push_back({{"value", 1000 - row},
+                            {"type", row == kMine ? "me"
+                                     : row < 3    ? "top"
+                                                  : "row"},
+                            {"name", fmt::format("Pilot {:03}", row)},
+                            {"country", countries[row % std::size(countries)]},
+                            {"position", row + 1}});
+        }
+        boards = {{"leaderboards",
+                   {{{"id", "shardvane-levels"}, {"scores", rows}},
+                    {{"id", "shardvane-coins"}, {"scores", rows}},
+                    {{"id", "someone-elses"}, {"scores", rows}}}}};
+    }
+
+    Platform::CurlHttpClient& Client() { return dynamic_cast<Platform::CurlHttpClient&>(HttpClient::Get()); }
+
+    AssertionResult Serve(const std::function<bool()>& condition) {
+        return RunUntil([&] {
+            server.Serve(Client());
+            return condition();
+        });
+    }
+
+    MenuLeaderboard& Menu() {
+        for (const Handle<BaseMenu>& menu : MenusManager::Instance()->menus) {
+            if (auto* leaderboard = dynamic_cast<MenuLeaderboard*>(menu.Get())) return *leaderboard;
+        }
+        throw std::logic_error("no leaderboard screen");
+    }
+
+    std::size_t Rows(LeaderboardType type) {
+        return (type == LeaderboardType::Coins ? Menu().coinsContainer : Menu().levelsContainer)->Children().size();
+    }
+
+    LoopbackServer server;
+    nlohmann::json boards;
+    bool holdBoards = false;
+};
+
+TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
+    OpenLeaderboard();
+    ASSERT_TRUE(Serve([&] { return Menu().myScoresLevels && Menu().myScoresCoins; }));
+    game->RunFrames(3);
+    EXPECT_THAT(log.TakeErrors(),
+                UnorderedElementsAre(HasSubstr("someone-elses"), "missing country code and sprite: qq"));
+
+    ScrollView& view = *Menu().levelsScrollView->mScrollRect;
+    EXPECT_GT(view.ContentPosition(), 0);
+    EXPECT_NEAR(view.ContentPosition(), std::min(view.PositionCentring(*Menu().myScoresLevels), view.Range()), 1);
+    EXPECT_TRUE(Shows(game->ReadState(), "You"));
+    game->Screenshot(data.Path() / "crowded_board.png");
+
+    EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
+    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 3; }));
+    game->RunFrames(3);
+    EXPECT_EQ(Rows(LeaderboardType::Levels), kRows);
+    EXPECT_EQ(Rows(LeaderboardType::Coins), kRows);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("someone-elses")));
+}
+
+TEST_F(CrowdedBoards, AReplyAfterTheScreenClosedAddsNothing) {
+    holdBoards = true;
+    OpenLeaderboard();
+    ASSERT_TRUE(Serve([&] { return server.requests.size() == 1; }));
+    game->Tap("LeaderboardOkButton");
+    holdBoards = false;
+    ASSERT_TRUE(Serve([&] { return Client().TransferCount() == 0; }));
+    game->RunFrames(3);
+    EXPECT_EQ(Rows(LeaderboardType::Levels), 0);
+    EXPECT_FALSE(Menu().myScoresLevels);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("someone-elses")));
+}
+
+} // namespace
