@@ -152,3 +152,25 @@ TEST_F(CrowdedBoards, AReplyAfterTheScreenClosedAddsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CrowdedBoards, RequestsAfterARestartCarryTheStoredIdentity) {
+    game->Set("CLOUD_JWT", "stored.token");
+    game->Set("CLOUD_USER_ID", "u7");
+    Restart();
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    server.requests.clear();
+    OpenLeaderboard();
+    ASSERT_TRUE(Serve([&] { return static_cast<bool>(Menu().myScoresLevels); }));
+    ASSERT_THAT(server.requests, Not(IsEmpty()));
+    EXPECT_THAT(server.requests[0].headers, Contains(Pair("Authorization", "stored.token")));
+
+    EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
+    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 2; }));
+    EXPECT_EQ(server.requests[1].path, "/leaderboard/v1/scores");
+    EXPECT_THAT(server.requests[1].body, HasSubstr(R"("user_id":"u7")"));
+    EXPECT_THAT(log.TakeErrors(), Each(AnyOf(HasSubstr("someone-elses"), HasSubstr("sprite: qq"))));
+}
+
+} // namespace

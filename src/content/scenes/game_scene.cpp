@@ -7,6 +7,7 @@
 #include "content/screens/hud.h"
 #include "content/screens/leaderboard.h"
 #include "content/screens/start_menu.h"
+#include "content/screens/update_popup.h"
 #include "framework/ui/menus_manager.h"
 #include "game/battle/field/crystals_on_screen_component.h"
 #include "game/battle/field/particles_manager.h"
@@ -37,6 +38,7 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
     menus.emplace_back(AddLeaderboardScreen(canvas));
+    AddUpdatePopup(canvas);
     return bonuses;
 }
 
