@@ -1,5 +1,6 @@
 #include "online/application_upgrades_manager.h"
 
+#include "engine/services/device.h"
 #include "framework/data/with_properties.h"
 #include "framework/ui/popups/install_update.h"
 #include "framework/utilities/dotted_version.h"
@@ -9,6 +10,8 @@
 namespace Extensions::Ostrovane::UI::Popups {
 
 void ApplicationUpgradesManager::OnStart() {
+    // Offline, there is nobody to ask.
+    if (!Device::Get().IsNetworkReachable()) return;
     StartRoutine(Network::AppAPI::GetApp(BindTo(*this, &ApplicationUpgradesManager::Check)));
 }
 

@@ -131,7 +131,7 @@ TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
     game->Screenshot(data.Path() / "crowded_board.png");
 
     EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
-    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 3; }));
+    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 3 && Client().TransferCount() == 0; }));
     game->RunFrames(3);
     EXPECT_EQ(Rows(LeaderboardType::Levels), kRows);
     EXPECT_EQ(Rows(LeaderboardType::Coins), kRows);
