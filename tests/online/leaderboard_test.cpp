@@ -62,6 +62,8 @@ TEST_F(Leaderboards, LeavingTheConsentDialogGoesBackAndSendsNothing) {
 
 /// A crowded board on a server that the test answers.
 struct CrowdedBoards : Leaderboards {
+    static constexpr std::string_view kList = "/leaderboard/v1/scores/list";
+    static constexpr std::string_view kSet = "/leaderboard/v1/scores";
     static constexpr int kRows = 100;
     static constexpr int kMine = 60;
 
@@ -71,7 +73,7 @@ struct CrowdedBoards : Leaderboards {
         EXPECT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
         game->Set("CLOUD_GDPR_CONSENT", "True");
         server.respond = [this](const LoopbackServer::Request& request) -> std::optional<LoopbackServer::Reply> {
-            if (request.path != "/leaderboard/v1/scores/list") return LoopbackServer::Reply{.body = "{}"};
+            if (request.path != kList) return LoopbackServer::Reply{.body = "{}"};
             if (holdBoards) return std::nullopt;
             return LoopbackServer::Reply{.body = boards.dump()};
         };
@@ -108,6 +110,14 @@ struct CrowdedBoards : Leaderboards {
         throw std::logic_error("no leaderboard screen");
     }
 
+    /// Those that arrived at that path.
+    std::vector<LoopbackServer::Request> To(std::string_view path) const {
+        std::vector<LoopbackServer::Request> found;
+        std::ranges::copy_if(server.requests, std::back_inserter(found),
+                             [path](const auto& r) { return r.path == path; });
+        return found;
+    }
+
     std::size_t Rows(LeaderboardType type) {
         return (type == LeaderboardType::Coins ? Menu().coinsContainer : Menu().levelsContainer)->Children().size();
     }
@@ -131,7 +141,7 @@ TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
     game->Screenshot(data.Path() / "crowded_board.png");
 
     EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
-    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 3 && Client().TransferCount() == 0; }));
+    ASSERT_TRUE(Serve([&] { return To(kList).size() == 2 && Client().TransferCount() == 0; }));
     game->RunFrames(3);
     EXPECT_EQ(Rows(LeaderboardType::Levels), kRows);
     EXPECT_EQ(Rows(LeaderboardType::Coins), kRows);
@@ -141,7 +151,7 @@ TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
 TEST_F(CrowdedBoards, AReplyAfterTheScreenClosedAddsNothing) {
     holdBoards = true;
     OpenLeaderboard();
-    ASSERT_TRUE(Serve([&] { return server.requests.size() == 1; }));
+    ASSERT_TRUE(Serve([&] { return To(kList).size() == 1; }));
     game->Tap("LeaderboardOkButton");
     holdBoards = false;
     ASSERT_TRUE(Serve([&] { return Client().TransferCount() == 0; }));
@@ -163,13 +173,12 @@ TEST_F(CrowdedBoards, RequestsAfterARestartCarryTheStoredIdentity) {
     server.requests.clear();
     OpenLeaderboard();
     ASSERT_TRUE(Serve([&] { return static_cast<bool>(Menu().myScoresLevels); }));
-    ASSERT_THAT(server.requests, Not(IsEmpty()));
-    EXPECT_THAT(server.requests[0].headers, Contains(Pair("Authorization", "stored.token")));
+    ASSERT_THAT(To(kList), SizeIs(1));
+    EXPECT_THAT(To(kList)[0].headers, Contains(Pair("Authorization", "stored.token")));
 
     EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
-    ASSERT_TRUE(Serve([&] { return server.requests.size() >= 2; }));
-    EXPECT_EQ(server.requests[1].path, "/leaderboard/v1/scores");
-    EXPECT_THAT(server.requests[1].body, HasSubstr(R"("user_id":"u7")"));
+    ASSERT_TRUE(Serve([&] { return To(kSet).size() == 1; }));
+    EXPECT_THAT(To(kSet)[0].body, HasSubstr(R"("user_id":"u7")"));
     EXPECT_THAT(log.TakeErrors(), Each(AnyOf(HasSubstr("someone-elses"), HasSubstr("sprite: qq"))));
 }
 
