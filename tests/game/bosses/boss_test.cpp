@@ -1,6 +1,8 @@
 #include "engine/graphics/world_text.h"
 #include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_manager.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/ship_effects.h"
 #include "game/battle/ship/player.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/bosses/bosses.h"
@@ -52,10 +54,13 @@ protected:
 
     std::vector<std::string> Events() { return game->TakeJournal().events; }
 
-    /// Throws a stone onto the ship.
-    void CrashTheShip() {
+    static void ThrowStoneAtTheShip() {
         const Engine::Template stone = Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone);
         Engine::Instantiate(stone, Player::Instance()->Owner().Position());
+    }
+    /// Throws a stone onto the ship, and the battle is lost.
+    void CrashTheShip() {
+        ThrowStoneAtTheShip();
         ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::DEFEAT; }, 2));
     }
 };
@@ -94,12 +99,14 @@ TEST_F(BossTest, ShotsOfOneStepKillTheBossOnceAndItsNumberStopsAtNothing) {
 TEST_F(BossTest, TheDyingBossWinsTheLevelWithOneFlightAndOneWin) {
     StartBossLevel(5);
     Hits()->Die();
-    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::WIN) << "a stone left over could still kill the ship";
+    game->RunFrames();
+    // A stone that its burst missed, coming down on the ship while the coins are gathered.
+    ThrowStoneAtTheShip();
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kBossVictory, 60));
     const std::vector<std::string> events = Events();
     EXPECT_EQ(Occurrences(events, "BATTLE_COINS_COLLECTED"), 1);
     EXPECT_EQ(Occurrences(events, "BATTLE_WIN"), 1);
-    EXPECT_EQ(Occurrences(events, "BATTLE_PLAYER_DEATH"), 0);
+    EXPECT_EQ(Occurrences(events, "PLAYER_DEATH"), 0);
     EXPECT_EQ(WithProperties::Common().Level, 6);
 }
 
@@ -127,11 +134,30 @@ TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {
         },
         120))
         << "its body never reached the ship";
-    EXPECT_GE(lowest, Bosses::Boss7::LOWEST_Y - 0.5f);
     const float whereItKilled = TheBoss()->Owner().Point().y;
     GameSceneManager::Instance()->Recover();
     game->RunSeconds(3);
     EXPECT_GT(TheBoss()->Owner().Point().y, whereItKilled + 2);
+}
+
+TEST_F(BossTest, TheLastBossNeverPressesBelowTheShipForGood) {
+    constexpr float kLongerThanADescent = 150;
+    ShipProperties::Damage() = 0;
+    StartBossLevel(35);
+    // Its body cannot kill this ship, so nothing stops the descent but the boss's own limit.
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kLongerThanADescent * 2);
+    float lowest = TheBoss()->Owner().Point().y;
+    float highestAfterLowest = lowest;
+    for (int frame = 0; frame < kLongerThanADescent * Engine::Time::kFramesPerSecond; ++frame) {
+        game->RunFrames();
+        const float y = TheBoss()->Owner().Point().y;
+        if (y < lowest) highestAfterLowest = lowest = y;
+        highestAfterLowest = std::max(highestAfterLowest, y);
+    }
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW);
+    EXPECT_LT(lowest, Player::Instance()->Owner().Point().y + 1) << "it came down to the ship";
+    EXPECT_GE(lowest, Bosses::Boss7::LOWEST_Y - 0.5f) << "it passed below the ship, where no shot reaches it";
+    EXPECT_GT(highestAfterLowest, lowest + 3) << "it never climbed back into the guns' reach";
 }
 
 } // namespace
