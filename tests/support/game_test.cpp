@@ -51,6 +51,11 @@ testing::AssertionResult GameTest::StartLevel() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
     for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
         game->Set(step, "true");
+    return StartLevelAsNewPlayer();
+}
+
+testing::AssertionResult GameTest::StartLevelAsNewPlayer() {
+    if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
     game->Tap("GameManager.StartGame");
     return RunUntilScreen("BATTLE_MENU");
 }

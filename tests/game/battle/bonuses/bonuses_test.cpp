@@ -1,0 +1,277 @@
+#include "../battle_fixture.h"
+#include "engine/core/world.h"
+#include "engine/physics/point_effector.h"
+#include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menus_manager.h"
+#include "game/battle/bonuses/bonus_pieces.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/field_effects.h"
+#include "game/battle/bonuses/effects/lighting.h"
+#include "game/battle/bonuses/effects/ship_effects.h"
+#include "game/battle/flow/canvas_script.h"
+#include "game/battle/guns/base_gun.h"
+#include "game/battle/ship/bot.h"
+#include "game/battle/ship/player.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/data/ship_properties.h"
+
+namespace {
+
+using namespace Shardvane;
+using namespace Shardvane::Bonuses;
+using namespace Shardvane::Scenes::GameScene;
+using Testing::Occurrences;
+
+BaseBonusComponent& Effect(TypeBonus type) { return BonusesManager::Get(type); }
+
+std::string_view BeginOf(TypeBonus type) { return GameEventType::BONUSES[type][GameEventType::BONUS_BEGIN_INDEX]; }
+std::string_view EndOf(TypeBonus type) { return GameEventType::BONUSES[type][GameEventType::BONUS_END_INDEX]; }
+
+Guns::BaseGun& Gun() { return *Player::Instance()->Gun; }
+
+int ActiveSupportShips() {
+    int count = 0;
+    for (const Engine::Object* root : Engine::World::Get().Roots()) {
+        if (root->IsActive() && root->Get<Bot>()) ++count;
+    }
+    return count;
+}
+
+/// The battle of a player who has read every bonus's guide, with the field left to the test.
+class BonusesTest : public Testing::BattleTest {
+protected:
+    /// With a crystal in the middle of the field that the guns do not break, so that the level goes on after a pause.
+    void StartBattle() {
+        BattleTest::StartBattle();
+        Testing::PlaceCrystal({0, 2});
+        for (const TypeBonus type : Engine::kValuesOf<TypeBonus>) GameProperties::Instance().BonusesGuides[type] = true;
+    }
+
+    void Catch(TypeBonus type) {
+        game->CatchBonus(NameOf(type));
+        game->RunFrames();
+    }
+};
+
+TEST_F(BonusesTest, ATimerShowsTheSecondsReallyLeft) {
+    StartBattle();
+    Catch(TypeBonus::SHIELD);
+    const BonusTimerComponent& timer = *Effect(TypeBonus::SHIELD).timerComponent;
+    ASSERT_TRUE(timer.Owner().IsActive());
+
+    game->RunFrames(59);
+    EXPECT_NEAR(timer.Seconds(), 4, 0.05f);
+    EXPECT_EQ(timer._text->text, fmt::format("{:.2f}s", timer.Seconds()));
+    game->RunFrames(3 * 60 + 50);
+    EXPECT_LT(timer.Seconds(), 0.2f) << "the shield is about to end";
+    EXPECT_TRUE(Effect(TypeBonus::SHIELD).IsActivated());
+    game->RunFrames(15);
+    EXPECT_FALSE(Effect(TypeBonus::SHIELD).IsActivated());
+    EXPECT_FALSE(timer.Owner().IsActive());
+}
+
+TEST_F(BonusesTest, ADeathOrAWinEndsOnlyTheEffectsThatRunAndLeavesTheGunAndTheSupportShipAlone) {
+    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::ROCKET);
+    StartBattle();
+    const int lines = Gun().Lines;
+    // The spray has run and ended once, so that it knows the gun.
+    Catch(TypeBonus::BULLET_SPRAY);
+    ASSERT_EQ(Gun().Lines, lines + 2);
+    ASSERT_TRUE(RunUntil([] { return !Effect(TypeBonus::BULLET_SPRAY).IsActivated(); }, 10));
+    ASSERT_EQ(Gun().Lines, lines);
+    ASSERT_TRUE(Bot::Instance() && Bot::Instance()->Owner().IsActive());
+    Events();
+
+    ClearLevel();
+    game->RunFrames(2);
+    const std::vector<std::string> events = Events();
+    ASSERT_EQ(Occurrences(events, GameSceneEventType::BATTLE_BEGIN_WIN), 1);
+    EXPECT_EQ(Gun().Lines, lines);
+    EXPECT_TRUE(Bot::Instance()->Owner().IsActive()) << "the chosen support ship flies off with the ship";
+    for (const TypeBonus type : Engine::kValuesOf<TypeBonus>)
+        EXPECT_EQ(Occurrences(events, EndOf(type)), 0) << NameOf(type);
+}
+
+TEST_F(BonusesTest, APauseAndTheLevelsEndReachTheEffectsOfTheScenesFirstLevel) {
+    // The scene's first frame clears the battle's collections, after its effects joined them.
+    StartBattle();
+    Catch(TypeBonus::SHIELD);
+    BaseBonusComponent& shield = Effect(TypeBonus::SHIELD);
+    ASSERT_TRUE(shield.icon->Owner().IsActive());
+    game->Tap("SettingsButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kSettings));
+    EXPECT_FALSE(shield.IsActivated());
+    EXPECT_FALSE(shield.icon->Owner().IsActive());
+    EXPECT_FALSE(shield.timerComponent->Owner().IsActive());
+    EXPECT_EQ(Occurrences(Events(), EndOf(TypeBonus::SHIELD)), 1);
+
+    game->Tap("SettingsCloseButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    Catch(TypeBonus::SLOW_SPEED);
+    ASSERT_EQ(BattleProperties::PlayerSpeedX(), Constants::SPEED_PLAYER_X * 0.5f);
+    Events();
+    GameSceneManager::Instance()->NextLevel(std::string(ScreenNames::kBattle));
+    game->RunFrames();
+    EXPECT_FALSE(Effect(TypeBonus::SLOW_SPEED).IsActivated());
+    EXPECT_EQ(BattleProperties::PlayerSpeedX(), Constants::SPEED_PLAYER_X);
+    EXPECT_EQ(Occurrences(Events(), EndOf(TypeBonus::SLOW_SPEED)), 1);
+}
+
+TEST_F(BonusesTest, TheFirstCatchOfABonusExplainsItAndItsCloseButtonResumesTheBattleWithTheBonus) {
+    StartBattle();
+    GameProperties::Instance().BonusesGuides[TypeBonus::MAGNET] = false;
+    Catch(TypeBonus::MAGNET);
+    const std::string close = "BonusGuideCloseButton:MAGNET";
+    ASSERT_TRUE(RunUntilButton(close, 2));
+    EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::STOPPED);
+    EXPECT_FALSE(Effect(TypeBonus::MAGNET).IsRunning()) << "the bonus waits for the player to read";
+    EXPECT_TRUE(GameProperties::Instance().BonusesGuides[TypeBonus::MAGNET]);
+
+    game->Tap(close);
+    game->RunFrames();
+    EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::RUNNING);
+    EXPECT_TRUE(Effect(TypeBonus::MAGNET).IsRunning());
+    EXPECT_EQ(game->ReadState().FindButton(close), nullptr);
+
+    // The next catch of it goes straight on.
+    ASSERT_TRUE(RunUntil([] { return !Effect(TypeBonus::MAGNET).IsActivated(); }, 10));
+    Catch(TypeBonus::MAGNET);
+    EXPECT_TRUE(Effect(TypeBonus::MAGNET).IsRunning());
+    EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::RUNNING);
+}
+
+// What each effect does to the battle, and how it comes to an end.
+
+enum class Ending { TIME, PAUSE, DEATH, WIN };
+
+struct Look {
+    int lines = 0;
+    int rateFire = 0;
+    int supportShips = 0;
+};
+
+/// Whether the effect's result is there to see.
+using Result = bool (*)(const Look& before);
+
+template <class Field>
+bool IsFieldOn() {
+    const PointEffector& effector = *BonusesManager::Get<Field>().effector;
+    return effector.Owner().IsActive() && effector.IsEnabled();
+}
+
+struct Case {
+    TypeBonus type;
+    Result shows;
+};
+
+void PrintTo(const Case& row, std::ostream* out) { *out << NameOf(row.type); }
+
+void PrintTo(Ending ending, std::ostream* out) {
+    constexpr std::array kNames{"time", "pause", "death", "win"};
+    *out << kNames.at(static_cast<std::size_t>(ending));
+}
+
+constexpr Case kCases[] = {
+    {TypeBonus::A_MAGNET, [](const Look&) { return IsFieldOn<AMagnetComponent>(); }},
+    {TypeBonus::MAGNET, [](const Look&) { return IsFieldOn<MagnetComponent>(); }},
+    {TypeBonus::HIT_TO_COINS, [](const Look&) { return BonusesManager::IsActive<HitToCoinsComponent>(); }},
+    // Over within its frame: what it leaves is crystals with one hit point.
+    {TypeBonus::ONE_HIT_STONE, [](const Look&) { return BonusesManager::IsActive<OneHitStoneComponent>(); }},
+    {TypeBonus::SHIELD, [](const Look&) { return BonusesManager::Get<ShieldComponent>().shieldImage->IsActive(); }},
+    {TypeBonus::BULLET_SPRAY, [](const Look& before) { return Gun().Lines == before.lines + 2; }},
+    {TypeBonus::FAST_SPEED_RATE, [](const Look& before) { return Gun().RateFire == before.rateFire * 2; }},
+    {TypeBonus::SUPPORT, [](const Look& before) { return ActiveSupportShips() == before.supportShips + 1; }},
+    {TypeBonus::LIGHTING,
+     [](const Look&) { return BonusesManager::Get<LightingBonusComponent>().instanceContainer->IsActive(); }},
+    // The blast goes on by itself; the effect is its announcement.
+    {TypeBonus::BOMB, [](const Look&) { return BonusesManager::IsActive<BombBonusComponent>(); }},
+    {TypeBonus::SLOW_SPEED,
+     [](const Look&) { return BattleProperties::PlayerSpeedX() == Constants::SPEED_PLAYER_X * 0.5f; }},
+    {TypeBonus::SLOW_SPEED_RATE, [](const Look& before) { return Gun().RateFire == before.rateFire / 2; }},
+    {TypeBonus::BIG_MODELS,
+     [](const Look&) { return std::abs(Player::Instance()->Owner().local.scale.x - 0.7f * 1.4f) < 1e-4f; }},
+    {TypeBonus::FREEZING, [](const Look&) { return BonusesManager::IsActive<FreezingComponent>(); }},
+    {TypeBonus::DOUBLE_SUPPORT, [](const Look& before) { return ActiveSupportShips() == before.supportShips + 2; }},
+};
+
+class EffectTable : public BonusesTest, public testing::WithParamInterface<std::tuple<Case, Ending>> {
+protected:
+    void End(TypeBonus type, Ending ending) {
+        switch (ending) {
+        case Ending::TIME:
+            // The lightning lasts as long as its flight.
+            ASSERT_TRUE(RunUntil([type] { return !Effect(type).IsActivated(); }, 25));
+            break;
+        case Ending::PAUSE:
+            game->Tap("SettingsButton");
+            ASSERT_TRUE(RunUntilScreen(ScreenNames::kSettings));
+            break;
+        case Ending::DEATH:
+            EventManager::EmitEvent(GameSceneEventType::BATTLE_PLAYER_DEATH);
+            game->RunFrames(2);
+            break;
+        case Ending::WIN:
+            ClearLevel();
+            game->RunFrames(2);
+            break;
+        }
+    }
+};
+
+TEST_P(EffectTable, BeginsShowsItsResultAndIsUndoneOnce) {
+    const auto [row, ending] = GetParam();
+    StartBattle();
+    // The bomb's blast leaves the level unfinished.
+    BattleProperties::LeftHP() += 1000;
+    const Look before{.lines = Gun().Lines, .rateFire = Gun().RateFire, .supportShips = ActiveSupportShips()};
+    ASSERT_FALSE(row.shows(before));
+    Events();
+
+    game->CatchBonus(NameOf(row.type));
+    EXPECT_TRUE(row.shows(before));
+    EXPECT_TRUE(Effect(row.type).IsActivated());
+    game->RunFrames();
+    std::vector<std::string> events = Events();
+    if (row.type == TypeBonus::ONE_HIT_STONE) {
+        EXPECT_EQ(Occurrences(events, GameEventType::SET_ONE_HIT_ALL_STONE), 1);
+        EXPECT_FALSE(Effect(row.type).IsActivated()) << "it lasts one frame";
+    } else {
+        EXPECT_TRUE(row.shows(before));
+        EXPECT_TRUE(Effect(row.type).icon->Owner().IsActive());
+    }
+    if (row.type == TypeBonus::BOMB) {
+        EXPECT_TRUE(RunUntil([] { return BattleProperties::AllCrystals().Active().Empty(); }, 1));
+        EXPECT_EQ(BattleProperties::BombBonuses(), 1);
+    }
+
+    End(row.type, ending);
+    EXPECT_FALSE(row.shows(before));
+    EXPECT_FALSE(Effect(row.type).IsActivated());
+    EXPECT_FALSE(Effect(row.type).icon->Owner().IsActive());
+    std::ranges::move(Events(), std::back_inserter(events));
+    EXPECT_EQ(Occurrences(events, BeginOf(row.type)), 1);
+    EXPECT_EQ(Occurrences(events, EndOf(row.type)), 1) << "each beginning has one end";
+    if (row.type == TypeBonus::SLOW_SPEED) {
+        EXPECT_EQ(BattleProperties::PlayerSpeedX(), Constants::SPEED_PLAYER_X);
+    } else if (row.type == TypeBonus::BIG_MODELS) {
+        EXPECT_FLOAT_EQ(Player::Instance()->Owner().local.scale.x, 0.7f);
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Case, Ending>>& info) {
+    const auto [row, ending] = info.param;
+    constexpr std::array kEndings{"Time", "Pause", "Death", "Win"};
+    std::string name = fmt::format("{}_{}", NameOf(row.type), kEndings.at(static_cast<std::size_t>(ending)));
+    std::erase(name, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FifteenBonuses, EffectTable,
+                         testing::Combine(testing::ValuesIn(kCases),
+                                          testing::Values(Ending::TIME, Ending::PAUSE, Ending::DEATH, Ending::WIN)),
+                         CaseName);
+
+} // namespace
