@@ -22,7 +22,8 @@ protected:
                     lowest = &thing;
                 }
             }
-            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + 2.6f) / 5.2f), 0.88f});
+            constexpr float kReach = Playtest::Autopilot::kReach;
+            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + kReach) / (2 * kReach)), 0.88f});
             return game->ReadState().screen == "MENU_DEFEAT";
         });
     }

@@ -14,13 +14,12 @@ using Shardvane::Scenes::Loading::Constants;
 
 namespace {
 
-// The arena as a player learns it: where crystals turn back, and how far the finger can steer.
+// The arena as a player learns it: where crystals turn back, and where the screen ends.
 constexpr float kWallX = 2.81f;
 constexpr float kFloorY = -3.95f;
 constexpr float kScreenTop = 5;
-constexpr float kReach = 2.6f;
-/// The least upward speed that the floor gives a crystal.
-constexpr float kBounce = Constants::IMPULCE_EASY - 0.6f;
+/// How much less than its usual upward speed the floor may give a crystal.
+constexpr float kBounceSpread = 0.6f;
 
 constexpr float kTick = 0.02f;
 constexpr int kTicks = static_cast<int>(Autopilot::kHorizon / kTick);
@@ -28,8 +27,11 @@ constexpr float kCandidateSpacing = 0.05f;
 /// Room kept between the ship's hit area and a crystal.
 constexpr float kMargin = 0.15f;
 
-// What the choices are worth. Any safe place is worth more than any place that is hit, and the later a hit the better.
+// What the choices are worth. A place that a crystal reaches soon is worth less than any other, the sooner the worse;
+// one that it reaches later can still be left in time, and only weighs against what the place offers.
+constexpr int kSoonTicks = static_cast<int>(0.5f / kTick);
 constexpr float kHitPenalty = 1000;
+constexpr float kLaterHitPenalty = 2;
 constexpr float kTravelCost = 0.02f;
 constexpr float kSteadiness = 0.05f;
 constexpr float kCoinValue = 2;
@@ -43,7 +45,7 @@ struct Path {
     std::array<Vec2, kTicks> points{};
 };
 
-Path Predict(const Thing& crystal) {
+Path Predict(const Thing& crystal, float bounce) {
     Path path{.radius = crystal.radius};
     Vec2 position = crystal.position;
     Vec2 velocity = crystal.velocity;
@@ -51,7 +53,7 @@ Path Predict(const Thing& crystal) {
         velocity.y -= crystal.gravity * kTick;
         position += velocity * kTick;
         if (std::abs(position.x) + crystal.radius >= kWallX && position.x * velocity.x > 0) velocity.x = -velocity.x;
-        if (position.y - crystal.radius <= kFloorY && velocity.y < 0) velocity.y = kBounce;
+        if (position.y - crystal.radius <= kFloorY && velocity.y < 0) velocity.y = bounce - kBounceSpread;
         point = position;
     }
     return path;
@@ -121,16 +123,19 @@ std::optional<float> Autopilot::Aim(const Field& field) {
     std::vector<Thing> enemies;
     std::ranges::copy_if(field.things, std::back_inserter(enemies), IsEnemy);
     std::vector<Path> paths;
-    std::ranges::transform(enemies, std::back_inserter(paths), Predict);
+    std::ranges::transform(enemies, std::back_inserter(paths),
+                           [&](const Thing& enemy) { return Predict(enemy, field.bounce); });
 
     float bestTarget = ship.position.x;
     float bestValue = -std::numeric_limits<float>::infinity();
     for (float target = -kReach; target <= kReach + kCandidateSpacing / 2; target += kCandidateSpacing) {
         float value = -kTravelCost * std::abs(target - ship.position.x);
         if (_target && std::abs(target - *_target) < kCandidateSpacing) value += kSteadiness;
-        if (const std::optional<int> hit = FirstHit(ship, target, paths)) {
+        const std::optional<int> hit = FirstHit(ship, target, paths);
+        if (hit && *hit < kSoonTicks) {
             value -= kHitPenalty * static_cast<float>(kTicks - *hit);
         } else {
+            if (hit) value -= kLaterHitPenalty * static_cast<float>(kTicks - *hit) / (kTicks - kSoonTicks);
             value += AimValue(ship, target, enemies, paths) + CoinValue(target, field.things);
         }
         if (value > bestValue) {

@@ -13,6 +13,8 @@ class Autopilot {
 public:
     /// Seconds of game time that it looks ahead.
     static constexpr float kHorizon = 1.6f;
+    /// The finger steers the ship over the whole width of the screen, across this many units each side of the middle.
+    static constexpr float kReach = 2.6f;
 
     /// The x in the world that the ship should head for during the next frame, or none while there is no ship to
     /// steer.

@@ -22,8 +22,6 @@ constexpr int kFramesOfPress = 3;
 /// The release, and one for whatever the click has put off until the next frame.
 constexpr int kFramesAfterPress = 2;
 
-/// The finger steers the ship over the whole width of the screen, across this many units each side of the middle.
-constexpr float kReach = 2.6f;
 /// Where the autopilot's finger rests, low over the field and clear of every button.
 constexpr float kFingerHeight = 0.88f;
 
@@ -86,6 +84,7 @@ void Driver::Fly() {
     const bool isBattle = MenusManager::IsActive(Shardvane::ScreenNames::kBattle);
     const std::optional<float> target = isBattle ? _autopilot->Aim(Field::Read()) : std::nullopt;
     if (target) {
+        constexpr float kReach = Autopilot::kReach;
         InputFeed::Press(Vec2((*target + kReach) / (2 * kReach), kFingerHeight) * kReferenceSize);
         _isPiloting = true;
     } else if (std::exchange(_isPiloting, false)) {

@@ -129,6 +129,7 @@ Field Field::Read() {
         .leftHp = BattleProperties::LeftHP(),
         .totalHp = BattleProperties::TotalHP(),
         .ship = ReadShip(),
+        .bounce = BattleProperties::FloorImpulse(),
     };
     field.waitingHp = HasHitComponent::WaitingHP();
     ReadCrystals(field);

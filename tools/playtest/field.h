@@ -54,6 +54,8 @@ struct Field {
     std::vector<Thing> things;
     /// In flight.
     std::size_t projectiles = 0;
+    /// The upward speed, give or take a little, that the floor gives a crystal on this level.
+    float bounce = 0;
 };
 
 } // namespace Playtest
