@@ -114,11 +114,17 @@ TEST_F(BattleTest, TheAutopilotKeepsItsFingerDownUntilItIsSwitchedOff) {
     EXPECT_FLOAT_EQ(game->ReadState().timeScale, 0.05f) << "the ship saw a finger that steered it, and then none";
 }
 
-class EverySeedTest : public BattleTest, public testing::WithParamInterface<int> {};
+/// A level, and the seed of the game.
+using Game = std::tuple<int, int>;
 
-TEST_P(EverySeedTest, TheAutopilotWinsTheFirstLevelAndItsCountStaysTrue) {
-    options.seed = GetParam();
+class EverySeedTest : public BattleTest, public testing::WithParamInterface<Game> {};
+
+TEST_P(EverySeedTest, TheAutopilotWinsTheLevelAndItsCountStaysTrue) {
+    const auto [level, seed] = GetParam();
+    options.seed = seed;
     Restart();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("GAME_LEVEL", std::to_string(level));
     ASSERT_TRUE(StartLevel());
     const Flight flight = FlyLevel();
     EXPECT_THAT(flight.faults, testing::IsEmpty());
@@ -128,13 +134,17 @@ TEST_P(EverySeedTest, TheAutopilotWinsTheFirstLevelAndItsCountStaysTrue) {
         Step();
     }
     game->RunSeconds(1);
-    EXPECT_EQ(game->ReadState().level, 2);
+    EXPECT_EQ(game->ReadState().level, level + 1);
     EXPECT_EQ(Count("BATTLE_BEGIN_WIN"), 1);
     EXPECT_EQ(Count("BATTLE_WIN"), 1);
     EXPECT_EQ(Count("PLAYER_DEATH"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EverySeedTest, testing::Range(1, kSeeds + 1));
+// The first level on many seeds, and the fourth, whose crystals split more and steal from each other, on a few.
+INSTANTIATE_TEST_SUITE_P(FirstLevel, EverySeedTest,
+                         testing::Combine(testing::Values(1), testing::Range(1, kSeeds + 1)));
+INSTANTIATE_TEST_SUITE_P(FourthLevel, EverySeedTest,
+                         testing::Combine(testing::Values(4), testing::Range(1, kSeeds / 4 + 1)));
 
 TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
     std::vector<std::string> traces[2];
