@@ -18,6 +18,8 @@
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
+#include "game/meta/garage/upgrades_manager.h"
+#include "game/meta/garage/weapons.h"
 #include "game/meta/start/game_manager.h"
 #include "online/leaderboards/leaderboard_manager.h"
 #include "online/storage_manager.h"
@@ -261,7 +263,8 @@ Routine CanvasScript::CheckForClearedField() {
 }
 
 void CanvasScript::RestoreLoans() {
-    // WIRE(garage): WeaponsManager::Restore(), then UpgradesManager::Restore()
+    WeaponsManager::Restore();
+    Improvements::UpgradesManager::Restore();
 }
 
 PropertyMap CanvasScript::LevelReport() {

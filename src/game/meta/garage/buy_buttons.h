@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/ui/slider.h"
+#include "framework/localization/translation.h"
+#include "framework/ui/base_button.h"
+#include "game/meta/garage/upgrades_manager.h"
+
+namespace Shardvane::Scenes::GameScene {
+
+/// The controls of an upgrade row read their row from the `BuyData` on them or above them.
+const BuyData& RowOf(const Component& control);
+
+/// Buys one step of its row with coins, and shows the price in the look of whether it can.
+class BuyButton final : public BaseButton {
+public:
+    Handle<UiImage> coinImage;
+
+    bool IsActive() const;
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+    void Render();
+    void StepForFree();
+};
+
+/// Gives one step of its row for a rewarded advert: the way on when coins cannot buy it.
+class WatchAdBuyButton final : public BaseButton {
+public:
+    static constexpr int kAdvert = 331;
+
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+    void Reward();
+};
+
+/// Doubles its row's value for the next battle.
+class MaxAdButton final : public BaseButton {
+public:
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { ShowTitle(); }
+    void ShowTitle();
+    void Double();
+};
+
+/// Shows the coins button while the row can be bought, the advert step otherwise, and the doubling while none is
+/// pending.
+class BuyButtonContainer final : public ListeningComponent {
+public:
+    Handle<Object> coinsButton, watchAdButton, maxAdButton;
+
+private:
+    void OnEnable() override;
+    void Render();
+};
+
+namespace Improvements {
+
+/// The row's bar, full at the most that coins can buy.
+class ProgressComponent final : public ListeningComponent {
+public:
+    virtual void Render(const std::any& argument);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+
+    Handle<Slider> _slider;
+};
+
+} // namespace Improvements
+
+/// The row's value, or "-" while its gun is beyond the player's level. It bounces when the value changes.
+class UpgradeValueTextComponent final : public Localization::Translation {
+public:
+    std::string RenderEventName() const override { return RowOf(*this).PurchaseEvent(); }
+    void OnRenderEvent(const std::any& argument) override;
+
+protected:
+    std::string RenderedText() override;
+};
+
+} // namespace Shardvane::Scenes::GameScene

@@ -1,0 +1,144 @@
+#include "game/meta/garage/guides.h"
+
+#include "framework/localization/strings.h"
+#include "framework/ui/menus_manager.h"
+#include "game/data/crystal_resources_data_manager.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/ship_properties.h"
+#include "game/data/support_properties.h"
+#include "game/meta/garage/buy_buttons.h"
+#include "online/storage_manager.h"
+
+namespace Shardvane::Scenes::GameScene {
+
+using Improvements::GarageManager;
+using Improvements::UpgradesManager;
+
+namespace {
+
+void SetAnimations(BaseButton& button, bool pulsing) {
+    const auto& animations = CrystalResourcesDataManager::ButtonAnimatorsData();
+    if (const auto animator = button.Animator()) animator->SetStates(pulsing ? animations.Pulse : animations.Normal);
+}
+
+} // namespace
+
+void Step4Guide::OnEnable() {
+    ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &Step4Guide::Render);
+    for (const Handle<Object>& dim : {damageDisableBackgound, speedDisableBackgound, coinsDisableBackgound}) {
+        dim->SetActive(true);
+    }
+    Render();
+}
+
+void Step4Guide::Render() {
+    using enum TypeUpgrade;
+    backButton->SetActive(false);
+    for (const Handle<Object>& background : guideBackgrounds) background->SetActive(true);
+
+    if (Step(isDamageDone, *damageButton, *damageDisableBackgound, DAMAGE)) return;
+    if (Step(isSpeedDone, *speedButton, *speedDisableBackgound, RATE)) return;
+    if (Step(isCoinsDone, *coinsButton, *coinsDisableBackgound, COINS)) return;
+
+    GameProperties::Instance().Guides.SetFinished(TypeGuide::STEP_4);
+    StorageManager::RequestSave();
+    backButton->SetActive(true);
+    for (const Handle<Object>& background : guideBackgrounds) background->SetActive(false);
+    for (const Handle<Object>& dim : {damageDisableBackgound, speedDisableBackgound, coinsDisableBackgound}) {
+        dim->SetActive(false);
+    }
+    Owner().SetActive(false);
+}
+
+bool Step4Guide::Step(bool& done, BaseButton& button, Object& dim, TypeUpgrade kind) {
+    if (done) {
+        SetAnimations(button, false);
+        return false;
+    }
+    done = true;
+    if (!UpgradesManager::CanUpgrade(TypeGun::PRIMARY, kind)) return false;
+    if (reveal) reveal(kind);
+    dim.SetActive(false);
+    SetAnimations(button, true);
+    return true;
+}
+
+void UpgradeGuide::Render() {
+    description->text = Strings::T(fmt::format("ui.upgrades.guides.{}.description", NameOf(upgrade)));
+    if (const auto upgrades = UpgradesManager::Instance()) icon->sprite = upgrades->Sprites[upgrade];
+}
+
+void UpgradeGuide::OnEnable() { ListenWhileEnabled(GameEventType::GARAGE_CLOSE_NOTIFICATION, &UpgradeGuide::Close); }
+
+void BuyIconGuideButton::OnClick() {
+    const BuyData& row = RowOf(*this);
+    BaseMenu* screen = MenusManager::Instance()->ActiveMenu();
+    if (!screen || !row.guidePrefab) return;
+    // A guide that was closed is shown again, so that they do not pile up.
+    UpgradeGuide* guide = screen->Owner().GetInChildren<UpgradeGuide>();
+    if (!guide) guide = &Instantiate(row.guidePrefab, screen->Owner()).Require<UpgradeGuide>();
+    guide->type = row.type;
+    guide->upgrade = row.upgrade;
+    guide->Owner().SetActive(true);
+    guide->Render();
+}
+
+namespace Improvements {
+
+void GunGuideButton::OnEnable() {
+    ListenWhileEnabled(GameEventType::GARAGE_CLOSE_NOTIFICATION, &GunGuideButton::Close);
+    ListenWhileEnabled(GameEventType::GARAGE_WEAPON_CHANGED, &GunGuideButton::WeaponChanged);
+    ListenWhileEnabled(GameEventType::GARAGE_GUIDE_BUTTON_BY(Type()), &GunGuideButton::Click);
+}
+
+void GunGuideButton::Click(TypeGun /*current*/) {
+    const TypeGun type = Type();
+    if (!SupportProperties::Instance().IsEnabled(type) && !ShipProperties::Instance().IsUsed(type)) return;
+    if (_state == State::READY_TO_OPEN) {
+        EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_GUIDE_BEGIN, type);
+        _guidePanel->SetActive(true);
+        _state = State::OPENED;
+        return;
+    }
+    if (_guidePanel->IsActiveSelf()) Close(type);
+    _state = State::READY_TO_OPEN;
+}
+
+void GunGuideButton::Close(TypeGun gun) {
+    _guidePanel->SetActive(false);
+    EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_GUIDE_END, Type());
+    if (_state == State::OPENED && gun == Type()) _state = State::READY_TO_OPEN;
+}
+
+void GunGuideButton::WeaponChanged(TypeGun gun) {
+    _guidePanel->SetActive(false);
+    EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_GUIDE_END, Type());
+    _state = gun != Type() ? State::OPENED : State::READY_TO_OPEN;
+}
+
+void GuideGarageCloseNotificationButton::OnClick() {
+    const auto garage = GarageManager::Instance();
+    EventManager::EmitEvent(GameEventType::GARAGE_CLOSE_NOTIFICATION, garage ? garage->CurrentType : TypeGun::PRIMARY);
+}
+
+void NewWeaponGuideButton::OnClick() {
+    const TypeGun latest = SupportProperties::Instance().LatestEnabledTypeGun();
+    EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_CHOOSE, latest);
+    EventManager::EmitEvent(GameEventType::GARAGE_NEW_WEAPON_CLOSE_NOTIFICATION);
+    EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_NEW, latest);
+}
+
+void NewWeaponGuideIcon::OnEnable() {
+    SupportProperties& support = SupportProperties::Instance();
+    Owner().SetActive(support.IsHavingNewWeapon());
+    if (!support.IsHavingNewWeapon()) return;
+    image->sprite = CrystalResourcesDataManager::GarageGunsData().Data[support.LatestEnabledTypeGun()].EnabledSprite;
+}
+
+void NewWeaponGuidePanel::OnEnable() {
+    ListenWhileEnabled(GameEventType::GARAGE_NEW_WEAPON_CLOSE_NOTIFICATION, &NewWeaponGuidePanel::Close);
+}
+
+} // namespace Improvements
+} // namespace Shardvane::Scenes::GameScene
