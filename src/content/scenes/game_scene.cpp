@@ -6,6 +6,7 @@
 #include "content/screens/end_screens.h"
 #include "content/screens/hud.h"
 #include "content/screens/leaderboard.h"
+#include "content/screens/sign_in_screen.h"
 #include "content/screens/start_menu.h"
 #include "content/screens/update_popup.h"
 #include "framework/ui/menus_manager.h"
@@ -38,6 +39,7 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
     menus.emplace_back(AddLeaderboardScreen(canvas));
+    menus.emplace_back(AddSignInScreen(canvas));
     AddUpdatePopup(canvas);
     return bonuses;
 }

@@ -1,6 +1,7 @@
 #include "content/screens/leaderboard.h"
 
 #include "content/kit/kit.h"
+#include "framework/ui/popups/sign_in.h"
 #include "online/leaderboards/menu_leaderboard.h"
 
 namespace Shardvane::Content {
@@ -76,9 +77,11 @@ Handle<BaseMenu> AddLeaderboardScreen(Object& canvas) {
         container._buttons.at(static_cast<std::size_t>(type)) = tab;
         container._panes.at(static_cast<std::size_t>(type)) = AddPane(panel, menu, type).Owner();
     }
-    QuietButton(panel, "LeaderboardOkButton", Translated("ui.leaderboard.back"), "back")
-        .Width(kFill)
+    const Element bottom = Row(panel).Width(kFill);
+    QuietButton(bottom, "LeaderboardOkButton", Translated("ui.leaderboard.back"), "back")
+        .Flex(1)
         .With<LeaderboardOkButton>();
+    RoundButton(bottom, "SignInButton", "user").With<SignIn::SignInButton>();
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/stand_ins/online_stand_ins.h"
 
 #include "engine/services/device.h"
+#include "platform/journal.h"
 #include "platform/stand_ins/texts.h"
 
 namespace Platform {
@@ -9,9 +10,16 @@ using namespace Engine;
 
 std::string SocialStandIn::UserId() const { return _authenticated ? "local-" + Device::Get().UniqueIdentifier() : ""; }
 
-void SocialStandIn::ShowLeaderboards() { ShowToast(Translated("platform.social.no_screens")); }
+void SocialStandIn::ShowLeaderboards() { SayThereAreNoScreens(); }
 
-void SocialStandIn::ShowAchievements() { ShowToast(Translated("platform.social.no_screens")); }
+void SocialStandIn::ShowAchievements() { SayThereAreNoScreens(); }
+
+void SocialStandIn::SayThereAreNoScreens() {
+    const std::string text = Translated("platform.social.no_screens");
+    Journal::Get().toasts.Add(text);
+    if (_toast) _toast->DestroyNow();
+    _toast = ShowToast(text);
+}
 
 void SocialStandIn::Poll() {
     for (const Completion& done : std::exchange(_waiting, {})) {

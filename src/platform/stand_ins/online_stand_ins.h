@@ -27,8 +27,10 @@ public:
 
 private:
     void Poll() override;
+    void SayThereAreNoScreens();
 
     std::vector<Completion> _waiting;
+    Engine::Handle<Engine::Object> _toast;
     bool _authenticated = false;
 };
 

@@ -1,0 +1,47 @@
+#include "content/screens/sign_in_screen.h"
+
+#include "content/kit/kit.h"
+#include "framework/ui/close_buttons.h"
+#include "framework/ui/popups/sign_in.h"
+#include "online/auth/auth_buttons.h"
+
+namespace Shardvane::Content {
+namespace {
+
+using namespace Extensions::Ostrovane::Components;
+
+Element Wide(Element button) { return button.Width(kFill); }
+
+} // namespace
+
+Handle<BaseMenu> AddSignInScreen(Object& canvas) {
+    const Element screen = Screen(canvas, "SignIn");
+    auto& menu = screen.Add<UI::SignIn::SignInMenu>();
+
+    const Element panel = Panel(screen, Translated("ui.sign_in.title"));
+    Showcase(panel, "Image/Icons/user", Theme::kCyan, 240);
+    Body(panel, Translated("ui.sign_in.text")).TextAligned(TextAlign::Centre);
+
+    // Each stays hidden unless the build initialises its network.
+    Wide(PrimaryButton(panel, "GooglePlayGamesButton", Translated("ui.buttons.google")))
+        .With<Auth::GooglePlayGamesButton>();
+    Wide(PrimaryButton(panel, "GoogleButton", Translated("ui.buttons.google"))).With<Auth::GoogleButton>();
+    Wide(SecondaryButton(panel, "AppleButton", Translated("ui.sign_in.apple"))).With<Auth::AppleButton>();
+
+    const Element social = Row(panel).Width(kFill);
+    auto& group = social.Add<Buttons::SocialButtons>();
+    const Element account = SecondaryButton(social, "AuthenticationButton", Translated("ui.sign_in.account"), "user");
+    auto& authentication = account.Flex(1).Add<Buttons::AuthenticationButton>();
+    authentication.activeImage = Sprite::Require("Image/Kit/button_green");
+    authentication.inactiveImage = Sprite::Require("Image/Kit/button_blue");
+    group._authenticationButton = authentication;
+    group._leaderboardButton =
+        RoundButton(social, "Buttons.LeaderboardButton:PLATFORM", "trophy").Hidden().With<Buttons::LeaderboardButton>();
+    group._achievementsButton =
+        RoundButton(social, "AchievementsButton", "medal").Hidden().With<Buttons::AchievementsButton>();
+
+    Wide(QuietButton(panel, "CloseOutButton", Translated("ui.leaderboard.back"), "back")).With<UI::CloseOutButton>();
+    return menu;
+}
+
+} // namespace Shardvane::Content

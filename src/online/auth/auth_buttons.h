@@ -1,0 +1,156 @@
+#pragma once
+
+#include "framework/data/cloud_properties.h"
+#include "framework/ui/base_button.h"
+
+namespace Extensions::Ostrovane::Components::Auth {
+
+/// Signs the player in to the web service through a platform network. Each kind is shown only once a build has
+/// initialised it.
+class AuthButton : public BaseButton {
+public:
+    virtual std::string_view NetworkName() const = 0;
+
+protected:
+    static CloudProperties& Cloud();
+    static void RequireInitialized(bool initialized,
+                                   std::string_view message = "should be initialized before to use it");
+};
+
+class GooglePlayGamesButton final : public AuthButton {
+public:
+    static constexpr std::string_view NETWORK_NAME = "GOOGLE_PLAY_GAMES";
+    static constexpr std::string_view BUTTON_NAME = "google";
+
+    static void InitializeWith() { Initialized() = true; }
+    static bool& Initialized() { return RunState<Flag>().value; }
+
+    const std::string T_KEY = "ui.buttons.google";
+
+    std::string_view NetworkName() const override { return NETWORK_NAME; }
+    void OnClick() override;
+    /// Shows the label afresh, in a later frame.
+    void InitComplete();
+
+private:
+    struct Flag {
+        bool value = false;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { Owner().SetActive(Initialized()); }
+
+    void Render();
+    void Login();
+    void Logout();
+    void SetLabel(std::string_view key, bool usable);
+};
+
+class GoogleButton final : public AuthButton {
+public:
+    static void InitializeWith() { Initialized() = false; }
+    static bool& Initialized() { return RunState<Flag>().value; }
+
+    std::string_view NetworkName() const override { return "GOOGLE"; }
+    void OnClick() override;
+
+private:
+    struct Flag {
+        bool value = false;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { Owner().SetActive(Initialized()); }
+
+    void Completed(bool success, std::string error);
+    void SetLabel(std::string_view key, bool usable);
+};
+
+class AppleButton final : public AuthButton {
+public:
+    static void InitializeWith() { Initialized() = false; }
+    static bool& Initialized() { return RunState<Flag>().value; }
+
+    std::string_view NetworkName() const override { return "APPLE"; }
+    void OnClick() override;
+
+private:
+    struct Flag {
+        bool value = false;
+    };
+
+    void OnStart() override { Owner().SetActive(Initialized()); }
+};
+
+/// Not available on this platform.
+class GameCenterButton final : public AuthButton {
+public:
+    static constexpr std::string_view NETWORK_NAME = "GAME_CENTER";
+
+    std::string_view NetworkName() const override { return _networkName; }
+    void OnClick() override;
+
+private:
+    std::string _networkName;
+};
+
+} // namespace Extensions::Ostrovane::Components::Auth
+
+namespace Extensions::Ostrovane::Components::Buttons {
+
+/// Signs the player in to the platform's own account, or out again.
+class AuthenticationButton final : public BaseButton {
+public:
+    static constexpr std::string_view SIGNED_IN_EVENT_NAME = "AUTH_SIGNED_IN";
+
+    Sprite activeImage;
+    Sprite inactiveImage;
+
+    void SetIsActive(bool active);
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+    void Callback(bool result);
+};
+
+/// Opens a screen of the platform's own, signing the player in to the platform first if need be.
+class PlatformScreenButton : public BaseButton {
+public:
+    void OnClick() override;
+
+protected:
+    virtual void ShowScreen() const = 0;
+    virtual std::string_view Subject() const = 0;
+    virtual void OnSignInFailed() const {}
+};
+
+class AchievementsButton final : public PlatformScreenButton {
+    void ShowScreen() const override;
+    std::string_view Subject() const override { return "achievements"; }
+};
+
+class LeaderboardButton final : public PlatformScreenButton {
+    void ShowScreen() const override;
+    std::string_view Subject() const override { return "leaderboard"; }
+    void OnSignInFailed() const override;
+};
+
+/// Shows the platform's leaderboard and achievements only while the player is signed in to the platform.
+class SocialButtons final : public ListeningComponent {
+public:
+    Handle<AchievementsButton> _achievementsButton;
+    Handle<AuthenticationButton> _authenticationButton;
+    Handle<LeaderboardButton> _leaderboardButton;
+
+    void SetIsActive(bool active);
+
+private:
+    void OnEnable() override;
+
+    bool _isActive = false;
+};
+
+} // namespace Extensions::Ostrovane::Components::Buttons
