@@ -70,10 +70,10 @@ void AddFrost() {
         AddLook(frost, {.art = "Particles/glow",
                         .scale = 14,
                         .order = Depth::kShip + 5,
-                        .color = Theme::kCyan.WithAlpha(0.18f),
+                        .color = Theme::kCyan.WithAlpha(0.3f),
                         .additive = true});
         frost.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/snowflake"),
-                                                   .rate = 14,
+                                                   .rate = 24,
                                                    .loop = true,
                                                    .lifetime = {2.5f, 3.5f},
                                                    .speed = {0.3f, 0.8f},
@@ -92,17 +92,27 @@ void AddShield(Object& ship, ShieldComponent& shield) {
     Object& bubble = ship.AddChild("Shield");
     auto& image = bubble.Add<ShieldImageComponent>();
     image._transform1 = AddLook(bubble, {.art = "Particles/ring",
-                                         .scale = 2.2f,
+                                         .scale = 2.8f,
                                          .order = Depth::kShip + 4,
-                                         .color = Theme::kCyan.WithAlpha(0.9f),
+                                         .color = Theme::kCyanText,
                                          .additive = true})
                             .Owner();
     image._transform2 = AddLook(bubble, {.art = "Particles/glow",
-                                         .scale = 2.6f,
+                                         .scale = 3.4f,
                                          .order = Depth::kShip - 1,
-                                         .color = Theme::kCyan.WithAlpha(0.35f),
+                                         .color = Theme::kCyan.WithAlpha(0.6f),
                                          .additive = true})
                             .Owner();
+    // Sparks run round the bubble's rim.
+    bubble.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/spark"),
+                                                .rate = 24,
+                                                .loop = true,
+                                                .lifetime = {0.3f, 0.5f},
+                                                .speed = {0.1f, 0.3f},
+                                                .size = {0.12f, 0.22f},
+                                                .shape = SpawnShape::Ring,
+                                                .radius = 0.62f,
+                                                .color = Theme::kCyanText});
     bubble.SetActive(false);
     shield.shieldImage = bubble;
 }
@@ -137,13 +147,21 @@ void AddLightning(Scene& scene, LightingBonusComponent& lighting) {
                                                                             .rate = 40,
                                                                             .loop = true,
                                                                             .lifetime = {0.2f, 0.4f},
-                                                                            .speed = {0.5f, 1.5f},
-                                                                            .size = {0.6f, 1.0f},
+                                                                            .speed = {2, 4},
+                                                                            .size = {0.15f, 0.25f},
+                                                                            .stretch = 2,
                                                                             .shape = SpawnShape::Box,
                                                                             .box = {kFieldWidth, 0.3f},
                                                                             .direction = 0,
-                                                                            .spread = 180,
+                                                                            .spread = 20,
+                                                                            .alignToVelocity = true,
                                                                             .color = Theme::kViolet}));
+    // The band itself, across the field.
+    AddLook(
+        bolt,
+        {.art = "Particles/glow", .order = Depth::kShip + 5, .color = Theme::kCyan.WithAlpha(0.55f), .additive = true})
+        .Owner()
+        .local.scale = Vec3(kFieldWidth * 1.2f, 0.7f, 1);
     container.SetActive(false);
     lighting.instance = weapon;
     lighting.instanceContainer = container;
@@ -187,10 +205,21 @@ void AddBonuses(Scene& scene, Object& ship, const BonusScreenPieces& pieces) {
     drag.spread = 50;
     add(std::type_identity<SlowSpeedComponent>()).slowSpeedPrtcls =
         AddAura(ship, "Slowed", drag).Require<ParticleSystem>();
-    add(std::type_identity<SlowSpeedRateComponent>());
+    ParticleSettings smoke = Aura("Particles/smoke", Theme::kRedText.WithAlpha(0.7f), Heading::Direction, 0.15f);
+    smoke.rate = 16;
+    smoke.size = {0.35f, 0.6f};
+    smoke.direction = 90;
+    smoke.spread = 30;
+    smoke.speed = {0.6f, 1};
+    smoke.additive = false;
+    add(std::type_identity<SlowSpeedRateComponent>()).aura = AddAura(ship, "Jammed", smoke).Require<ParticleSystem>();
     add(std::type_identity<BigModelsComponent>())._transform = ship;
     add(std::type_identity<SupportComponent>());
-    add(std::type_identity<HitToCoinsComponent>());
+    ParticleSettings pay = Aura("Particles/plus", Theme::kGoldText, Heading::Direction, 0.5f);
+    pay.direction = 90;
+    pay.spread = 40;
+    pay.speed = {0.8f, 1.4f};
+    add(std::type_identity<HitToCoinsComponent>()).aura = AddAura(ship, "Paying", pay).Require<ParticleSystem>();
     add(std::type_identity<OneHitStoneComponent>());
     add(std::type_identity<FastSpeedRateComponent>());
     add(std::type_identity<BulletSprayComponent>());

@@ -9,6 +9,16 @@
 namespace Shardvane::Bonuses {
 namespace {
 
+void Show(const Handle<ParticleSystem>& particles, bool shown) {
+    if (!particles) return;
+    particles->Owner().SetActive(shown);
+    if (shown) {
+        particles->Play();
+    } else {
+        particles->Stop();
+    }
+}
+
 bool IsBattleDecided() { return BattleProperties::Status() != TypeGameplayStatus::NEW; }
 
 bool IsBattlePaused() { return CanvasScript::Status() == TypeGameStatus::STOPPED; }
@@ -76,6 +86,7 @@ void BaseBonusComponent::Finish() {
 void BaseBonusComponent::Continue() {
     if (iconCircleParticleSystem) iconCircleParticleSystem->Play();
     _running = true;
+    if (IsRunning()) ShowAura(true);
     if (const std::optional<float> owed = std::exchange(_owed, std::nullopt)) {
         SetActive(true);
         RunWithoutGuide(*owed);
@@ -110,6 +121,9 @@ void BaseBonusComponent::BeginHandler() {
     EventManager::StartListening(EventName(GameEventType::BONUS_PROGRESS_INDEX), *this,
                                  &BaseBonusComponent::OnProgress);
     SetActive(true);
+    // Full, until the first progress: an effect without a countdown keeps it so.
+    if (icon) icon->Set(1);
+    ShowAura(true);
     OnBegin();
 }
 
@@ -117,6 +131,7 @@ void BaseBonusComponent::EndHandler() {
     // An effect that never began has nothing to undo and nothing to announce.
     if (!std::exchange(_begun, false)) return;
     OnEnd();
+    ShowAura(false);
     if (timerComponent) {
         timerComponent->Stop();
         timerComponent->Owner().SetActive(false);
@@ -128,6 +143,12 @@ void BaseBonusComponent::EndHandler() {
 
 std::string_view BaseBonusComponent::EventName(int phase) const {
     return GameEventType::BONUSES[Type()][static_cast<std::size_t>(phase)];
+}
+
+void BaseBonusComponent::ShowAura(bool shown) const { Bonuses::Show(aura, shown); }
+
+void BaseBonusComponent::ShowParticles(const Handle<ParticleSystem>& particles, bool shown) {
+    Bonuses::Show(particles, shown);
 }
 
 void BaseBonusComponent::OnBattleDecided() { Dispose(); }

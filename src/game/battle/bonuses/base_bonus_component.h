@@ -25,6 +25,8 @@ public:
     Handle<BonusTimerComponent> timerComponent;
     Handle<BonusGuideComponent> guideComponent;
     Handle<ParticleSystem> iconCircleParticleSystem;
+    /// What the ship shows while it runs, for a bonus that shows nothing else.
+    Handle<ParticleSystem> aura;
 
     virtual TypeBonus Type() const = 0;
     std::string_view TypeName() const { return NameOf(Type()); }
@@ -64,11 +66,15 @@ protected:
     /// Undoes that, before the end is announced.
     virtual void OnEnd() {}
 
+    /// Plays them on an active object, or stops them and hides it.
+    static void ShowParticles(const Handle<ParticleSystem>& particles, bool shown);
+
 private:
     std::string_view EventName(int phase) const;
     void Start(float time);
     /// Ends the run, if any, and leaves what is owed.
     void Finish();
+    void ShowAura(bool shown) const;
     void OnBattleDecided();
     void OnProgress(float left);
 

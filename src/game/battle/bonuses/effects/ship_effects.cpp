@@ -11,24 +11,11 @@
 #include <stdexcept>
 
 namespace Shardvane::Bonuses {
-namespace {
-
-void Show(const Handle<ParticleSystem>& particles, bool shown) {
-    if (!particles) return;
-    particles->Owner().SetActive(shown);
-    if (shown) {
-        particles->Play();
-    } else {
-        particles->Stop();
-    }
-}
-
-} // namespace
 
 template <TypeBonus Bonus>
 void FieldAroundShip<Bonus>::Continue() {
     BaseBonusComponent::Continue();
-    if (this->IsRunning()) Show(particles, true);
+    if (this->IsRunning()) BaseBonusComponent::ShowParticles(particles, true);
 }
 
 template <TypeBonus Bonus>
@@ -37,7 +24,7 @@ void FieldAroundShip<Bonus>::OnBegin() {
         effector->Owner().SetActive(true);
         effector->Enable();
     }
-    Show(particles, true);
+    BaseBonusComponent::ShowParticles(particles, true);
 }
 
 template <TypeBonus Bonus>
@@ -46,7 +33,7 @@ void FieldAroundShip<Bonus>::OnEnd() {
         effector->Owner().SetActive(false);
         effector->Disable();
     }
-    Show(particles, false);
+    BaseBonusComponent::ShowParticles(particles, false);
 }
 
 template class FieldAroundShip<TypeBonus::A_MAGNET>;
@@ -115,17 +102,17 @@ void SlowSpeedRateComponent::OnEnd() {
 
 void SlowSpeedComponent::Continue() {
     BaseBonusComponent::Continue();
-    if (IsRunning()) Show(slowSpeedPrtcls, true);
+    if (IsRunning()) ShowParticles(slowSpeedPrtcls, true);
 }
 
 void SlowSpeedComponent::OnBegin() {
     BattleProperties::PlayerSpeedX() = Constants::SPEED_PLAYER_X * 0.5f;
-    Show(slowSpeedPrtcls, true);
+    ShowParticles(slowSpeedPrtcls, true);
 }
 
 void SlowSpeedComponent::OnEnd() {
     BattleProperties::PlayerSpeedX() = Constants::SPEED_PLAYER_X;
-    Show(slowSpeedPrtcls, false);
+    ShowParticles(slowSpeedPrtcls, false);
 }
 
 void BigModelsComponent::OnBegin() {
