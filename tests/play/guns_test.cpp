@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Testing {
@@ -15,6 +16,14 @@ using Playtest::ThingKind;
 constexpr std::string_view kStrongLevel = "4";
 constexpr float kLongestWait = 40;
 constexpr std::size_t kEnoughHits = 3;
+/// Whether a bonus that hurts crystals is at work in this frame, by what the journal tells of it.
+bool IsBonusHurting(const std::vector<std::string>& events, bool& lightning) {
+    const auto happened = [&events](std::string_view name) { return std::ranges::count(events, name) > 0; };
+    const bool struck = happened("BONUS_BEGIN_ONE_HIT_STONE") || happened("BONUS_BEGIN_LIGHTING") || lightning;
+    if (happened("BONUS_BEGIN_LIGHTING")) lightning = true;
+    if (happened("BONUS_END_LIGHTING")) lightning = false;
+    return struck;
+}
 
 /// One gun fitted to the support ship, or the ship's own gun alone, with levels that make its hits stand out.
 struct Fitting {
@@ -56,8 +65,10 @@ TEST_P(GunsTest, EachFittedGunHurtsRealCrystalsByItsOwnRule) {
     std::map<int, int> hpBefore;
     std::vector<int> losses;
     const int total = Field::Read().totalHp;
+    bool lightning = false;
     for (int frame = 0; frame < kLongestWait * Engine::Time::kFramesPerSecond && losses.size() < kEnoughHits; ++frame) {
         game->RunFrames();
+        const bool isBonus = IsBonusHurting(game->TakeJournal().events, lightning);
         const Field field = Field::Read();
         if (field.status != "NEW") break;
         std::map<int, int> hp;
@@ -71,7 +82,7 @@ TEST_P(GunsTest, EachFittedGunHurtsRealCrystalsByItsOwnRule) {
                 isTheft = isTheft || before->second < hp[thing.id];
             }
         }
-        if (!isTheft) losses.insert(losses.end(), lost.begin(), lost.end());
+        if (!isTheft && !isBonus) losses.insert(losses.end(), lost.begin(), lost.end());
         hpBefore = std::move(hp);
     }
     ASSERT_THAT(losses, testing::Not(testing::IsEmpty())) << "no crystal lost anything and lived";

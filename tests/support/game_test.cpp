@@ -1,5 +1,7 @@
 #include "support/game_test.h"
 
+#include "game/data/vocabulary.h"
+
 namespace Testing {
 
 using namespace Engine;
@@ -51,6 +53,9 @@ testing::AssertionResult GameTest::StartLevel() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
     for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
         game->Set(step, "true");
+    // Nor does the first catch of a bonus stop it with that bonus's guide, which only a button closes.
+    for (const Shardvane::TypeBonus bonus : kValuesOf<Shardvane::TypeBonus>)
+        game->Set(fmt::format("BONUS_GUIDE_{}_FINISHED", NameOf(bonus)), "true");
     return StartLevelAsNewPlayer();
 }
 

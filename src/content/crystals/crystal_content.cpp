@@ -5,7 +5,9 @@
 #include "engine/graphics/world_text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/crystals/behaviours/movement_behaviours.h"
 #include "game/crystals/crystal_look.h"
+#include "game/crystals/decorations.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/galo_color.h"
 #include "game/crystals/hits/has_hit_component.h"
@@ -104,6 +106,37 @@ CrystalLook& AddGem(Object& crystal) {
     return look;
 }
 
+/// The bubble of a crystal that carries a shield, with sparks that circle it; hidden until it is given a size.
+void AddShieldBubble(Object& holder, Object& shimmer, float radius) {
+    constexpr int kSparks = 6;
+    constexpr float kBubble = 3.2f;
+    Object& bubble = holder.AddChild("Bubble");
+    SpriteRenderer& film = AddLook(bubble, {.art = "Crystals/shield",
+                                            .scale = kBubble * radius,
+                                            .order = kCrystalDepth + 2,
+                                            .color = Theme::kCyan.WithAlpha(0.55f),
+                                            .additive = true});
+    film.layer = SortingLayer::Gameplay;
+    Object& ring = bubble.AddChild("Runs");
+    auto& runs = ring.Add<Runs>();
+    runs.countRuns = kSparks;
+    ring.SetScale(kBubble * radius);
+    for (int index = 0; index < kSparks; ++index) {
+        Object& run = ring.AddChild(fmt::format("Run{}", index));
+        SpriteRenderer& spark = AddLook(run, {.art = "Particles/spark",
+                                              .scale = 0.08f,
+                                              .order = kCrystalDepth + 2,
+                                              .color = Theme::kCyan,
+                                              .additive = true});
+        spark.layer = SortingLayer::Gameplay;
+        run.Add<Run>();
+        runs.arrRuns.emplace_back(run);
+    }
+    auto& scaler = holder.Add<ShieldScaleComponent>();
+    scaler.transform1 = shimmer;
+    scaler.transform2 = bubble;
+}
+
 /// A crystal without its main part, which the generator adds when it builds one.
 void BuildCrystal(Object& crystal, bool withBody) {
     crystal.layer = Layers::kEnemy;
@@ -155,6 +188,21 @@ void AddCrystalEffects() {
     AddEffect(ExplosiveComponent::prefExplosivePurple,
               {Reaching(Shockwave(kTones[VIOLET], 1, 0.45f)), Reaching(Flash(kTones[VIOLET], 1.4f, 0.3f)),
                Reaching(Sparks(kTones[VIOLET], 18, 1))});
+    // A teleport: light drawn into the crystal as it shrinks away, and flung out where it grows again.
+    AddEffect(CanTeleportComponent::prefParticTeleportToZero,
+              {Flash(kTones[YELLOW], 1.6f, 0.5f), ParticleSettings{.sprite = Art("Particles/spark"),
+                                                                   .additive = true,
+                                                                   .burst = 16,
+                                                                   .duration = 0,
+                                                                   .lifetime = 0.45f,
+                                                                   .speed = 1.6f,
+                                                                   .size = 0.14f,
+                                                                   .shape = SpawnShape::Ring,
+                                                                   .radius = 0.9f,
+                                                                   .heading = Heading::Inward,
+                                                                   .color = kTones[YELLOW]}});
+    AddEffect(CanTeleportComponent::prefParticTeleportToOne,
+              {Shockwave(kTones[YELLOW], 0.9f, 0.45f), Sparks(kTones[YELLOW], 14, 0.9f)});
     Template::Add(HasRegenComponent::prefPart, [](Object& funnel) {
         funnel.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/plus"),
                                                     .rate = 14,
@@ -244,8 +292,9 @@ CrystalParticlesData& AddCrystalParticles(Object& owner, float radius) {
                              .rate = 2,
                              .loop = true,
                              .lifetime = 0.5f,
-                             .size = 2.4f * radius,
+                             .size = 3.4f * radius,
                              .fadeIn = 0.5f});
+    AddShieldBubble(holder, data.ShieldPS->Owner(), radius);
     data.MagneticPS = AddIdle(holder, "Magnetic",
                               {.sprite = Art("Particles/ring"),
                                .rate = 3,

@@ -2,8 +2,10 @@
 
 #include "engine/core/random.h"
 #include "game/battle/field/cursor.h"
+#include "game/crystals/behaviours/movement_behaviours.h"
 #include "game/crystals/behaviours/tesla_behaviours.h"
 #include "game/crystals/crystal_look.h"
+#include "game/crystals/drops/bonus_carriers.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/has_hit_component.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
@@ -31,18 +33,38 @@ BaseCrystal& BaseCrystal::AddLifecycle(float hp) {
     return *this;
 }
 
-BaseCrystal& BaseCrystal::AddBehaviours() {
-    Add<TeslaGBehaviourComponent>();
+BaseCrystal& BaseCrystal::AddLifecycleAsPattern(int hp) {
+    Add<HasHitComponent>(hp);
+    Add<ExplodeDeadComponent>();
+    Add<HasCoinComponent>();
+    BattleProperties::CrystalsChildren().Remove(*this);
     return *this;
 }
 
-BaseCrystal& BaseCrystal::AddDefaultComponents(float hp) { return AddLifecycle(hp).AddBehaviours(); }
+BaseCrystal& BaseCrystal::AddBehaviours() {
+    Add<TeslaOBehaviourComponent>();
+    Add<TeslaGBehaviourComponent>();
+    Add<FreezingBehaviourComponent>();
+    Add<SlowMotionBehaviourComponent>();
+    return *this;
+}
+
+BaseCrystal& BaseCrystal::AddDefaultComponents(float hp) {
+    AddLifecycle(hp).AddBehaviours();
+    if (!Has(CrystalComponentType::HAS_FREEZING_BONUS)) Add<HasBonusComponent>();
+    return *this;
+}
 
 void BaseCrystal::AddMortality(int hp) {
     Add<HasHitComponent>(hp);
     BattleProperties::TotalHP() += Owner().Require<HasHitComponent>().StartHP();
     Add<ExplodeDeadComponent>();
     Add<HasCoinComponent>();
+}
+
+BaseCrystal::BaseCrystal(const BaseCrystal& pattern)
+    : OfKind(pattern), ISpawnable(pattern), _size(pattern._size), _color(pattern._color) {
+    BattleProperties::CrystalsChildren().Add(*this);
 }
 
 void BaseCrystal::Dispose() {

@@ -33,8 +33,7 @@ public:
     BaseCrystal& AddLifecycle(float hp);
     /// The same for a crystal that is only the pattern of others: the battle neither counts nor lists it.
     BaseCrystal& AddLifecycleAsPattern(int hp);
-    /// The answers to the tesla weapons, to a freeze and to the end of a tutorial step; of these, only the green
-    /// tesla's acid is built so far.
+    /// The answers to the two tesla weapons, to a freeze and to the end of a tutorial step.
     BaseCrystal& AddBehaviours();
     /// The lifecycle, the behaviours and the chance of a bonus.
     BaseCrystal& AddDefaultComponents(float hp);
@@ -45,6 +44,8 @@ public:
 
 protected:
     explicit BaseCrystal(CrystalsCollection& storage) { storage.Add(*this); }
+    /// A copy is always the offspring of a crystal that breeds, and joins the children.
+    BaseCrystal(const BaseCrystal& pattern);
 
     void OnEnable() override;
     void OnStart() override;

@@ -8,6 +8,9 @@ namespace Shardvane::Scenes::GameScene::Crystals {
 
 /// Circles its parent.
 class Run final : public Component {
+public:
+    static constexpr bool kCopyable = true;
+
 private:
     void OnStart() override { _parent = Owner().Parent(); }
     void OnFrame() override;
@@ -18,6 +21,8 @@ private:
 /// A ring of evenly spaced runes that follows an object.
 class Runs final : public Component {
 public:
+    static constexpr bool kCopyable = true;
+
     static constexpr float COEFF_RADIAN = 57.2958f;
     /// The ring's radius.
     static constexpr float COEFF_WHOLE = 0.5f;
@@ -40,11 +45,14 @@ public:
 
     Handle<Object> transform1, transform2;
 
-    /// The scale of the crystal that the bubble is to fit.
+    /// The scale of the crystal that the bubble is to fit; the bubble is drawn to fit one of scale 1.
     void SetScale(Vec3 scale);
+    void Hide();
 
 private:
     void OnStart() override;
+
+    bool _sized = false;
 };
 
 } // namespace Shardvane::Scenes::GameScene::Crystals

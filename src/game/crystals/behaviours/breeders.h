@@ -2,6 +2,7 @@
 
 #include "game/crystals/base_crystal_component.h"
 
+#include <array>
 #include <span>
 
 namespace Shardvane::Scenes::GameScene::Crystals {
@@ -17,6 +18,10 @@ public:
     void Stop() override { _spawning.Stop(); }
     void Continue() override;
 
+    /// The pattern, which is never on the field and counts for nothing. Empty until the first frame.
+    Object* Pattern() const { return _prepareGO.Get(); }
+    int Max() const { return _max; }
+
 protected:
     Breeder(float timer, int hp) : _hp(hp), _timer(timer) {}
 
@@ -25,6 +30,8 @@ protected:
     virtual void Spawn() = 0;
     /// Gives the offspring one of those kinds of part, or nothing for a kind that is not a mutation.
     void Mutate(Object& offspring, std::span<const CrystalComponentType> kinds) const;
+
+    void OnStart() override;
 
     int _hp;
     /// One more than this many come on the timer.
@@ -35,10 +42,8 @@ protected:
     Handle<Object> _prepareGO;
 
 private:
-    void OnStart() override;
     void OnDestroy() override;
     Routine Breed();
-    void Bear();
 
     float _timer;
     int _generated = 0;
@@ -48,12 +53,17 @@ private:
 /// Throws out crystals that live on after it.
 class GeneratorCrystalsComponent final : public OfKind<CrystalComponentType::GENERATOR_CRYSTALS, Breeder> {
 public:
+    static constexpr std::array Mutations{CrystalComponentType::HAS_FREEZING_BONUS,
+                                          CrystalComponentType::HAS_MANY_COINS, CrystalComponentType::EXPLOSIVE,
+                                          CrystalComponentType::HAS_SHIELD_BONUS, CrystalComponentType::NONE};
+
     explicit GeneratorCrystalsComponent(float timer = 3, int hp = 1) : OfKind(timer, hp) {}
 
     void Stop() override;
     void Continue() override;
 
 private:
+    void OnStart() override;
     Object& Prepare() override;
     void Spawn() override;
 };
@@ -61,6 +71,10 @@ private:
 /// Surrounds itself with crystals that orbit it and die with it.
 class SatteliteCrystalsComponent final : public OfKind<CrystalComponentType::SATTELITE, Breeder> {
 public:
+    static constexpr std::array Mutations{
+        CrystalComponentType::HAS_FREEZING_BONUS, CrystalComponentType::HAS_MANY_COINS, CrystalComponentType::EXPLOSIVE,
+        CrystalComponentType::HAS_SHIELD_BONUS,   CrystalComponentType::HAS_BONUS,      CrystalComponentType::NONE};
+
     explicit SatteliteCrystalsComponent(float timer) : OfKind(timer, 1) {}
 
     /// The hit points of one offspring: from half the level's number up to all of it.
@@ -71,10 +85,11 @@ private:
     void Spawn() override;
 
     float _radius = 0;
+    float _speed = 0;
     bool _sign = false; // the side of the next one
 };
 
-/// Carries a satellite clockwise round its parent, and kills it when that dies.
+/// Carries a satellite clockwise round its parent, wherever that goes, and kills it when that dies.
 class RotationComponent final : public OfKind<CrystalComponentType::ROTATION> {
 public:
     /// Degrees a second.
@@ -91,6 +106,7 @@ private:
     bool _running = true;
     float _speed;
     Handle<Object> _parent;
+    Vec2 _offset{0}; // from the parent
 };
 
 } // namespace Shardvane::Scenes::GameScene::Crystals::Components

@@ -13,17 +13,28 @@ public:
     static constexpr std::string_view prefParticTeleportToZero = "Prefabs/Particles/TeleportToZero";
     static constexpr std::string_view prefParticTeleportToOne = "Prefabs/Particles/TeleportToOne";
 
+    /// Seconds that it takes to shrink, and as many to grow.
+    static constexpr float _timerCast = 0.5f;
+    /// Seconds between two teleports.
+    static constexpr float _minTimeTeleport = 4;
+    static constexpr float _maxTimeTeleport = 4;
+
+    /// Where a teleport may take it: within most of the field's width, and in its upper part.
+    static Vec2 DrawTarget();
+
 private:
     void OnCreate() override { _velocityChanger = Owner().Require<CrystalVelocityChanger>(); }
     void OnEnable() override;
     void OnStart() override;
 
-    void OnFreeze();
+    void OnFreeze() { _velocityChanger->Suspend(Suspension::Freeze); }
     void OnThaw() { _velocityChanger->Lift(Suspension::Freeze); }
+    /// Neither paused nor frozen.
     bool IsRunning() const;
+    bool IsFarFromShip() const;
     Routine Behave();
     Routine Teleport();
-    Routine Rescale(std::string_view effect, float from, float to);
+    Routine Rescale(float to);
 
     Handle<CrystalVelocityChanger> _velocityChanger;
     Vec3 _defScale{1};
@@ -31,12 +42,16 @@ private:
 
 /// Falls four times as hard, and leaves the floor twice as fast.
 class ExtraMoveComponent final : public OfKind<CrystalComponentType::EXTRA_MOVE> {
+public:
+    static constexpr float GRAVITY_TIMES = 4;
+
 private:
     void OnStart() override;
     void OnTriggerExit(Collider& other) override;
 };
 
 /// Hangs the crystal in ice for as long as the freezing bonus runs, within the ship's sight and out of its way.
+/// Thawed, it gathers its old speed again.
 class FreezingBehaviourComponent final : public OfKind<CrystalComponentType::FREEZING_BEHAVIOUR> {
 private:
     void OnEnable() override;
@@ -44,13 +59,17 @@ private:
     void OnBegin();
     void OnProgress();
     void OnEnd();
+    /// For a crystal that comes onto the field while the freeze runs.
     Routine FreezeLatecomer();
     void Freeze();
+    Routine MoveTo(Vec2 target);
     void ShowIce(bool shown);
     Routine FadeSnow(bool in);
 
     bool _isActivated = false;
-    RoutineHandle _animation;
+    bool _frozen = false;
+    bool _latecomer = false; // once a latecomer, it waits for no freeze again
+    RoutineHandle _activation, _moving, _animation;
 };
 
 /// After a tutorial step the crystal gathers its speed gently, and the ship leaves time alone meanwhile.
@@ -60,6 +79,7 @@ private:
     void OnDisable() override;
     void OnClose();
     Routine HoldTime(Handle<CrystalVelocityChanger> changer);
+    void Release();
 
     bool _holdsTime = false;
 };

@@ -1,8 +1,11 @@
 #include "game/crystals/behaviours/tesla_behaviours.h"
 
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/field_effects.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/crystal.h"
 #include "game/crystals/hits/has_hit_component.h"
+#include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/contacts.h"
 #include "game/data/game_event_type.h"
 #include "game/data/ship_properties.h"
@@ -13,6 +16,8 @@ namespace {
 
 /// Seconds of play that one shot of acid lasts, one tick of damage each.
 constexpr int kAcidTicks = 3;
+/// Rounding that must not let a crystal slowed step by step down to the least weight take one step more.
+constexpr float kSlowestGravityMargin = 1e-4f;
 
 } // namespace
 
@@ -57,6 +62,56 @@ Routine TeslaGBehaviourComponent::Corrode() {
         co_await Seconds(1);
     }
     ShowEffect(false);
+}
+
+namespace {
+
+/// The weight of whatever the slowing works on: through its velocity changer where it has one, which keeps it while
+/// the body hangs.
+float GravityOf(const Object& owner) {
+    if (const auto* changer = owner.Get<CrystalVelocityChanger>()) return changer->GravityScale();
+    return owner.Require<RigidBody>().GravityScale();
+}
+
+void SetGravityOf(const Object& owner, float scale) {
+    if (auto* changer = owner.Get<CrystalVelocityChanger>()) return changer->SetGravityScale(scale);
+    owner.Require<RigidBody>().SetGravityScale(scale);
+}
+
+} // namespace
+
+void TeslaOBehaviourComponent::OnShot() {
+    // Ice holds it already; and the slowing that runs stays with it through the freeze.
+    if (Bonuses::BonusesManager::IsActive<Bonuses::FreezingComponent>()) {
+        _running = false;
+        return;
+    }
+    _running = true;
+    if (Owner().Get<RigidBody>()) {
+        if (GravityOf(Owner()) <= FREEZING_DELTA_GRAVITY + kSlowestGravityMargin) return;
+        Slow(1);
+    }
+    ShowEffect(true);
+    StartUntilDisposed(WearOff());
+}
+
+void TeslaOBehaviourComponent::Slow(int steps) {
+    _strengthSlow -= steps;
+    auto& body = Owner().Require<RigidBody>();
+    body.SetDrag(body.Drag() + static_cast<float>(steps) * FREEZING_DELTA_DRAG);
+    SetGravityOf(Owner(), GravityOf(Owner()) - static_cast<float>(steps) * FREEZING_DELTA_GRAVITY);
+}
+
+Routine TeslaOBehaviourComponent::WearOff() {
+    float left = WAITING_TIME;
+    while (left > 0 && _running) {
+        co_await NextFrame();
+        if (IsShipPlaying()) left -= Time::Delta();
+    }
+    if (Bonuses::BonusesManager::IsActive<Bonuses::FreezingComponent>()) co_return;
+    if (!Owner().Get<RigidBody>()) co_return;
+    Slow(-1);
+    if (_strengthSlow == 0) ShowEffect(false);
 }
 
 } // namespace Shardvane::Scenes::GameScene::Crystals::Components

@@ -7,6 +7,10 @@ class BaseBonusInGameComponent;
 }
 
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
+using Bonuses::BaseBonusInGameComponent;
+}
+
+namespace Shardvane::Scenes::GameScene::Crystals::Components {
 
 /// Carries whatever the level's drop rule gives it when it comes onto the field.
 class HasBonusComponent final : public OfKind<CrystalComponentType::HAS_BONUS, DeathWork> {
@@ -16,6 +20,7 @@ private:
     void OnDeath() override;
 
     Handle<BaseBonusInGameComponent> _bonus; // hidden until the death
+    bool _drawn = false;
 };
 
 /// Drops a freezing bonus.
@@ -31,7 +36,7 @@ private:
     void OnDeath() override;
 };
 
-/// Wears a bubble, and drops a shield bonus.
+/// Wears a bubble, and drops a shield bonus. The magnet crystals are the same.
 class HasShieldBonus final : public OfKind<CrystalComponentType::HAS_SHIELD_BONUS, DeathWork> {
 public:
     explicit HasShieldBonus(Vec3 size) : _size(size) {}

@@ -3,6 +3,9 @@
 #include "engine/graphics/camera.h"
 #include "framework/components/shaker.h"
 #include "framework/utilities/format_number.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/field_effects.h"
+#include "game/battle/field/coins_text_effect.h"
 #include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/data/battle_properties.h"
@@ -84,10 +87,21 @@ void HasHitComponent::OnExplosion(const DataExplosive& blast) {
 void HasHitComponent::Lose(int hp) {
     _hp -= hp;
     BattleProperties::LeftHP() -= hp;
+    PayForHit(hp);
+}
+
+void HasHitComponent::PayForHit(int hp) {
+    if (hp <= 0 || !Bonuses::BonusesManager::IsActive<Bonuses::HitToCoinsComponent>()) return;
+    const auto coins = static_cast<std::uint64_t>(hp) * COINS_PER_HIT_POINT;
+    Coins::CoinsTextEffect::Show(Template::Require(prefCoinHitToCoinsTextEffect), fmt::format("{}", coins),
+                                 Owner().Position());
+    BattleProperties::Earn(coins);
+    BattleProperties::RichOutCoins() += static_cast<int>(coins);
 }
 
 void HasHitComponent::Perish() {
     BattleProperties::LeftHP() -= _hp;
+    PayForHit(_hp);
     _eventDestroyWasStarted = true;
     EventManager::EmitEvent(Shaker::CAMERA_SHAKE_EVENT_NAME);
     BattleProperties::CountKill();

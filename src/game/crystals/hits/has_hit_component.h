@@ -23,6 +23,8 @@ public:
     static constexpr std::string_view prefCoinHitToCoinsTextEffect = "Prefabs/CoinHitToCoinsTextEffect";
     /// Where a shot strikes.
     static constexpr std::string_view prefHitSparks = "Prefabs/Particles/CrystalHit";
+    /// What a hit point pays while the hit-to-coins bonus runs.
+    static constexpr int COINS_PER_HIT_POINT = 10;
 
     explicit HasHitComponent(int hp) : _hp(std::max(hp, 1)), _startHp(_hp) {}
 
@@ -56,6 +58,7 @@ private:
     void OnOneHit() { SetDamage(_hp - 1); }
     void OnExplosion(const DataExplosive& blast);
     void Lose(int hp);
+    void PayForHit(int hp);
     void Perish();
     void Redraw();
     Routine PassTopEdge();

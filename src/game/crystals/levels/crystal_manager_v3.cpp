@@ -1,7 +1,11 @@
 #include "game/crystals/levels/crystal_manager_v3.h"
 
 #include "engine/core/random.h"
+#include "framework/data/with_properties.h"
+#include "game/crystals/behaviours/breeders.h"
+#include "game/crystals/behaviours/movement_behaviours.h"
 #include "game/crystals/crystal.h"
+#include "game/crystals/drops/bonus_carriers.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
 #include "game/data/ship_properties.h"
@@ -42,10 +46,33 @@ void ManyCoins(BaseCrystal& crystal, const TreeDraw& /*draw*/) {
     crystal.Add<HasManyCoinsComponent>(Random::Int(2, 6));
 }
 
-} // namespace
+void Teleport(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<CanTeleportComponent>(); }
 
-// Trees whose special parts are still to come stand here as plain crystals of the same shape and strength:
-// teleport, extra move, generator, satellite, and those that carry a freezing or a shield bonus.
+/// The middle crystal of the extra-move tree throws out crystals of one hit point.
+void ExtraMoveGenerator(BaseCrystal& crystal, const TreeDraw& draw) {
+    crystal.Add<GeneratorCrystalsComponent>(draw.interval, 1);
+}
+
+void ExtraMove(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<ExtraMoveComponent>(); }
+
+void FreezesOnDeath(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<HasFreezingBonusOnDestroy>(); }
+
+/// Its offspring have from half the level's number of hit points up to all of it.
+void Generator(BaseCrystal& crystal, const TreeDraw& draw) {
+    const int level = WithProperties::Common().Level;
+    const auto least = static_cast<float>((level + 1) / 2);
+    crystal.Add<GeneratorCrystalsComponent>(
+        draw.interval, static_cast<int>(Random::Float(least, std::max(least, static_cast<float>(level)))));
+}
+
+/// The three crystals of a satellite tree share one pace.
+void Sattelite(BaseCrystal& crystal, const TreeDraw& draw) { crystal.Add<SatteliteCrystalsComponent>(draw.interval); }
+
+void FreezingBonus(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<HasFreezingBonus>(); }
+
+void ShieldBonus(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<HasShieldBonus>(Vec3(0.8f)); }
+
+} // namespace
 
 const CrystalRecipe CrystalManagerV3::ConfigCrystal_Old{
     .children = {{.color = GREEN,
@@ -77,7 +104,11 @@ const CrystalRecipe CrystalManagerV3::ConfigCrystal_ExtraMove{
     .color = BLUE,
     .size = 1.2f,
     .hp = 0.5f,
-    .children = {{.color = RED, .size = 1.1f, .hp = 0.5f, .children = {{.color = BLUE, .size = 0.8f, .hp = 0.25f}}}}};
+    .children = {{.color = RED,
+                  .size = 1.1f,
+                  .hp = 0.5f,
+                  .extra = ExtraMoveGenerator,
+                  .children = {{.color = BLUE, .size = 0.8f, .hp = 0.25f, .extra = ExtraMove}}}}};
 
 const CrystalRecipe CrystalManagerV3::ConfigCrystal_Green_Regen{
     .color = GREEN,
@@ -91,25 +122,28 @@ const CrystalRecipe CrystalManagerV3::ConfigCrystal_Red_Explosive{
     .children = {{.color = GREEN, .size = 0.7f, .hp = 0.5f, .extra = RegenChild},
                  {.color = GREEN, .size = 0.7f, .hp = 0.5f, .extra = RegenChild}}};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_Green_Teleport{.color = GREEN, .hp = 1.5f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_Green_Teleport{.color = GREEN, .hp = 1.5f, .extra = Teleport};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_OnlyFreezing{.color = BLUE, .size = 1.1f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_OnlyFreezing{.color = BLUE, .size = 1.1f, .extra = FreezesOnDeath};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_Generator{.color = RED, .size = 1.1f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_Generator{.color = RED, .size = 1.1f, .extra = Generator};
 
 const CrystalRecipe CrystalManagerV3::ConfigCrystal_Coins{.size = 1.1f, .extra = ManyCoins};
 
 const CrystalRecipe CrystalManagerV3::ConfigCrystal_Sattelite{
     .color = BLUE,
     .size = 1.1f,
-    .children = {{.color = BLUE, .size = 0.6f, .hp = 1.0f / 3, .roundsDown = true, .smallTemplate = true},
-                 {.color = BLUE, .size = 0.6f, .hp = 1.0f / 3, .roundsDown = true}}};
+    .extra = Sattelite,
+    .children = {
+        {.color = BLUE, .size = 0.6f, .hp = 1.0f / 3, .roundsDown = true, .smallTemplate = true, .extra = Sattelite},
+        {.color = BLUE, .size = 0.6f, .hp = 1.0f / 3, .roundsDown = true, .extra = Sattelite}}};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasFreezingBonus{.color = BLUE, .size = 1.1f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasFreezingBonus{
+    .color = BLUE, .size = 1.1f, .extra = FreezingBonus};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasShieldBonus{.size = 0.8f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasShieldBonus{.size = 0.8f, .extra = ShieldBonus};
 
-const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasMagnet{.size = 0.8f};
+const CrystalRecipe CrystalManagerV3::ConfigCrystal_HasMagnet{.size = 0.8f, .extra = ShieldBonus};
 
 const std::map<CrystalManagerV3::TypeCrystal, RecipeCrystalManager::DataTypeCrystal>& CrystalManagerV3::CrystalTypes() {
     static const std::map<TypeCrystal, DataTypeCrystal> types{

@@ -10,6 +10,11 @@ namespace {
 
 /// Degrees a second of spin for each unit a second of sideways speed.
 constexpr float kSpinPerSpeed = -32;
+/// How a crystal gathers speed again: the push grows by a step each frame, from a first one.
+constexpr float kFirstPush = 1;
+constexpr float kPushStep = 0.2f;
+constexpr float kPushScale = 2.5f;
+constexpr float kStill = 1e-5f;
 
 } // namespace
 
@@ -74,6 +79,30 @@ void CrystalVelocityChanger::Lift(Suspension reason) {
     body.SetVelocity(_keptVelocity);
     body.SetGravityScale(_keptGravityScale);
     body.SetAngularVelocity(_keptSpin);
+}
+
+void CrystalVelocityChanger::Accelerate() {
+    _gathering.Stop();
+    const Vec2 velocity = Velocity();
+    if (glm::length(velocity) <= kStill) return;
+    AccelerationVelocity = velocity;
+    Assign(glm::normalize(velocity));
+    _gathering = StartRoutine(GatherSpeed());
+}
+
+Routine CrystalVelocityChanger::GatherSpeed() {
+    float push = kFirstPush;
+    // Bounces on the way may turn it, and change the speed that it is working back to.
+    while (glm::length(Velocity()) < glm::length(AccelerationVelocity)) {
+        co_await NextFrame();
+        if (IsSuspended()) continue;
+        push += kPushStep;
+        const Vec2 velocity = Velocity();
+        const Vec2 heading =
+            glm::length(velocity) > kStill ? glm::normalize(velocity) : glm::normalize(AccelerationVelocity);
+        Assign(velocity + heading * push * Time::Delta() * kPushScale);
+    }
+    AccelerationVelocity = Vec2(0);
 }
 
 void CrystalVelocityChanger::Assign(Vec2 velocity) {

@@ -52,6 +52,11 @@ public:
 
     /// Slows it to a crawl, from which it gathers its present speed again. The player gets a moment to react.
     void Accelerate();
+    /// It gathers speed no more, and goes on as it is.
+    void StopAccelerating() {
+        _gathering.Stop();
+        AccelerationVelocity = Vec2(0);
+    }
     bool IsAccelerating() const { return !IsSame(AccelerationVelocity, Vec2(0)); }
 
 private:
@@ -60,6 +65,7 @@ private:
     void BounceOffFloor();
     Routine GatherSpeed();
 
+    RoutineHandle _gathering;
     std::bitset<kValuesOf<Suspension>.size()> _suspensions;
     Vec2 _keptVelocity{0};
     float _keptGravityScale = 0;

@@ -40,7 +40,8 @@ Routine Spawner::Animation(Handle<CrystalVelocityChanger> changer, Vec2 destinat
     changer->SetVelocity(TypeVelocityChanger::ACCELERATION, Vec2(0));
     changer->Suspend(Suspension::SlideIn);
     while (changer) {
-        if (!changer->IsSuspendedBy(Suspension::Pause)) {
+        // A pause or a freeze holds it where it is on its way in.
+        if (!changer->IsSuspendedBy(Suspension::Pause) && !changer->IsSuspendedBy(Suspension::Freeze)) {
             Object& crystal = changer->Owner();
             const Vec2 point = crystal.Point();
             if (glm::distance(point, destination) <= kArrival) {

@@ -1,0 +1,168 @@
+#include "game/crystals/behaviours/breeders.h"
+
+#include "engine/core/random.h"
+#include "framework/data/with_properties.h"
+#include "game/battle/flow/canvas_script.h"
+#include "game/crystals/behaviours/movement_behaviours.h"
+#include "game/crystals/behaviours/tesla_behaviours.h"
+#include "game/crystals/crystal.h"
+#include "game/crystals/drops/bonus_carriers.h"
+#include "game/crystals/galo_color.h"
+#include "game/crystals/hits/has_hit_component.h"
+#include "game/crystals/levels/crystal_manager.h"
+#include "game/crystals/motion/spawners.h"
+#include "game/data/game_event_type.h"
+#include "game/data/ship_properties.h"
+
+namespace Shardvane::Scenes::GameScene::Crystals::Components {
+namespace {
+
+/// The spread of the offspring's sizes, the same on every axis.
+constexpr float kLeastSize = 0.4f;
+constexpr float kMostSize = 0.6f;
+/// The blast of an explosive offspring: its range, unless waking widens it, and the ship's damage times this.
+constexpr float kOffspringBlast = 2;
+constexpr int kBlastTimes = 3;
+/// Coins in one that mutated into a coin carrier: from none up to three.
+constexpr int kMostCoins = 3;
+
+float DrawSize() { return Random::Float(kLeastSize, kMostSize); }
+
+} // namespace
+
+void Breeder::Continue() {
+    // Only one that has begun and not ended goes on.
+    if (!_prepareGO || !Owner().IsActive() || _generated > _max) return;
+    _spawning.Stop();
+    _spawning = StartRoutine(Breed());
+}
+
+void Breeder::Mutate(Object& offspring, std::span<const CrystalComponentType> kinds) const {
+    BaseCrystal& crystal = offspring.Require<BaseCrystal>();
+    switch (Random::Pick(kinds)) {
+    case CrystalComponentType::HAS_FREEZING_BONUS: crystal.Add<HasFreezingBonus>(); break;
+    case CrystalComponentType::HAS_MANY_COINS:
+        crystal.Add<HasManyCoinsComponent>(Random::Int(0, kMostCoins + 1));
+        break;
+    case CrystalComponentType::EXPLOSIVE:
+        crystal.Add<ExplosiveComponent>(kOffspringBlast, kBlastTimes * ShipProperties::Damage());
+        break;
+    case CrystalComponentType::HAS_SHIELD_BONUS: crystal.Add<HasShieldBonus>(_size); break;
+    default: break;
+    }
+}
+
+void Breeder::OnStart() {
+    SetupGalo(GaloColor::TURQUOISE);
+    _generated = 0;
+    _prepareGO = Prepare();
+    for (int born = 0; born < _firstLitter; ++born) Spawn();
+    if (IsBattleStopped()) return;
+    _spawning = StartRoutine(Breed());
+}
+
+void Breeder::OnDestroy() {
+    // The pattern goes with its breeder: on its death, and with the level.
+    if (_prepareGO) _prepareGO->Destroy();
+}
+
+Routine Breeder::Breed() {
+    co_await Seconds(_timer);
+    // One more than `_max`.
+    while (_generated <= _max) {
+        Spawn();
+        ++_generated;
+        co_await Seconds(_timer);
+    }
+}
+
+void GeneratorCrystalsComponent::Stop() {
+    Breeder::Stop();
+    Glitter(&CrystalParticlesData::CrystalsPS, false);
+}
+
+void GeneratorCrystalsComponent::Continue() {
+    Breeder::Continue();
+    Glitter(&CrystalParticlesData::CrystalsPS, true);
+}
+
+void GeneratorCrystalsComponent::OnStart() {
+    Glitter(&CrystalParticlesData::CrystalsPS, true);
+    Breeder::OnStart();
+}
+
+Object& GeneratorCrystalsComponent::Prepare() {
+    _max = Random::Int(2, 6);
+    _size = Vec3(DrawSize());
+    Object& pattern = CanvasScript::CrystalManager().CreateSmall();
+    pattern.Add<CrystalChild>().SetSize(_size).AddLifecycleAsPattern(_hp).AddBehaviours();
+    return pattern;
+}
+
+void GeneratorCrystalsComponent::Spawn() {
+    Object& offspring = Instantiate(*_prepareGO, Owner().Position());
+    offspring.local.rotation = 0;
+    offspring.SetActive(true);
+    // Added to one that is awake already, an explosion keeps its short range.
+    Mutate(offspring, Mutations);
+    offspring.Require<CrystalVelocityChanger>().SetVelocity(TypeVelocityChanger::CREATE_CHILDREN,
+                                                            {Random::Float(-3, 3), Random::Float(4, 6)});
+    Spawner::SetGravityStatic(offspring);
+    EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, offspring.Require<HasHitComponent>().HP());
+}
+
+int SatteliteCrystalsComponent::DrawHP() {
+    const int level = WithProperties::Common().Level;
+    const int least = (level + 1) / 2;
+    return std::max(static_cast<int>(Random::Float(static_cast<float>(least), static_cast<float>(level))), 1);
+}
+
+Object& SatteliteCrystalsComponent::Prepare() {
+    _max = Random::Int(2, 7);
+    _firstLitter = 2;
+    _radius = Random::Float(0.3f, 0.5f);
+    _hp = DrawHP();
+    _size = Vec3(DrawSize());
+    _speed = Random::Float(20, 150);
+    Object& pattern = CanvasScript::CrystalManager().CreateBase();
+    pattern.Add<CrystalBase>()
+        .SetSize(_size)
+        .AddLifecycleAsPattern(_hp)
+        .Add<TeslaOBehaviourComponent>()
+        .Add<TeslaGBehaviourComponent>()
+        .Add<FreezingBehaviourComponent>()
+        .Add<RotationComponent>(_speed, Owner());
+    return pattern;
+}
+
+void SatteliteCrystalsComponent::Spawn() {
+    const float side = _sign ? 1.0f : -1.0f;
+    Object& satellite = Instantiate(*_prepareGO, Owner().Position() + side * Vec3(1, 1, 0) * _radius);
+    satellite.local.rotation = 0;
+    // Mutated before it wakes, an explosion takes the full range.
+    Mutate(satellite, Mutations);
+    satellite.SetActive(true);
+    _sign = !_sign;
+    EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, satellite.Require<HasHitComponent>().HP());
+}
+
+void RotationComponent::OnEnable() {
+    BaseCrystalComponent::OnEnable();
+    if (!_parent) return;
+    _offset = Owner().Point() - Vec2(_parent->DrawnPose().position);
+    ListenWhileEnabled(std::to_string(_parent->InstanceId()), &RotationComponent::OnParentDeath);
+}
+
+void RotationComponent::OnFrame() {
+    // One whose crystal went without dying goes too, so that the level's count stays true.
+    if (!_parent || _parent->IsDoomed() || !_parent->IsActive()) return OnParentDeath();
+    if (_running) _offset = Rotated(_offset, -_speed * Time::Delta());
+    // Where its crystal is drawn, so that it never lags behind it.
+    Owner().MoveTo(Vec2(_parent->DrawnPose().position) + _offset);
+}
+
+void RotationComponent::OnParentDeath() {
+    if (auto* hit = Owner().Get<HasHitComponent>(); hit && !hit->IsDead()) hit->Die();
+}
+
+} // namespace Shardvane::Scenes::GameScene::Crystals::Components
