@@ -183,3 +183,56 @@ TEST_F(CrowdedBoards, RequestsAfterARestartCarryTheStoredIdentity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CrowdedBoards, ABadServerCostsAnErrorLineAtMostAndNeitherHoldsTheGameNorChangesItsSave) {
+    const std::function<std::optional<LoopbackServer::Reply>(const LoopbackServer::Request&)> servers[] = {
+        [](const LoopbackServer::Request&) { return std::nullopt; },
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.status = 503, .body = "<html>busy"}; },
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = R"({"leaderboards":7})"}; },
+        [](const LoopbackServer::Request&) { return LoopbackServer::Reply{.body = "{\"leaderb", .brokenOff = true}; },
+    };
+    for (const auto& respond : servers) {
+        server.respond = respond;
+        Restart();
+        ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+        game->Set("GAME_LEVEL", "9");
+        OpenLeaderboard();
+        ASSERT_TRUE(RunUntil([&] {
+            server.Serve(Client());
+            return To(kList).size() == 1;
+        }));
+        game->RunSeconds(0.5f);
+        server.Serve(Client());
+        game->RunFrames(10);
+        // The update check's request and the board's.
+        EXPECT_THAT(log.TakeErrors(), SizeIs(Le(2)));
+        EXPECT_EQ(Rows(LeaderboardType::Levels), 0);
+        game->Tap("LeaderboardOkButton");
+        EXPECT_EQ(game->Get("GAME_LEVEL"), "9");
+        server.requests.clear();
+    }
+    server.NeverReply();
+    Restart();
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    OpenLeaderboard();
+    game->RunFrames(10);
+    game.reset(); // with its requests still unanswered
+    options.host = LoopbackServer::DeadHost();
+    Restart();
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    OpenLeaderboard();
+    std::vector<std::string> errors;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
+            return errors.size() >= 2;
+        },
+        5));
+    // The update check's and the board's, each refused once.
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("status code: 0"), HasSubstr("status code: 0")));
+    EXPECT_EQ(game->Get("CLOUD_GDPR_CONSENT"), "True");
+}
+
+} // namespace

@@ -112,11 +112,16 @@ TEST_F(SignIn, ANetworkSignInSendsTheScoresAndMergesTheServersPropertiesByTheirR
     manager->SignInReal("GOOGLE", "g1");
     Pass(0.3f);
 
+    // The scores and the properties are asked for in the same frame, on two connections.
     std::vector<std::string> paths;
     for (const auto& request : server.requests) paths.push_back(request.path);
-    EXPECT_THAT(paths, ElementsAre(EndsWith("/users/sync"), "/leaderboard/v1/scores", "/auth/v1/properties/list"));
-    EXPECT_THAT(server.requests[1].headers, Contains(Pair("Authorization", "real.token")));
-    EXPECT_THAT(server.requests[1].body, HasSubstr(R"("user_id":"u9")"));
+    ASSERT_THAT(paths, SizeIs(3));
+    EXPECT_THAT(paths[0], EndsWith("/users/sync"));
+    EXPECT_THAT(std::vector(paths.begin() + 1, paths.end()),
+                UnorderedElementsAre("/leaderboard/v1/scores", "/auth/v1/properties/list"));
+    const auto scores = std::ranges::find(server.requests, "/leaderboard/v1/scores", &LoopbackServer::Request::path);
+    EXPECT_THAT(scores->headers, Contains(Pair("Authorization", "real.token")));
+    EXPECT_THAT(scores->body, HasSubstr(R"("user_id":"u9")"));
     EXPECT_EQ(WithProperties::Common().Level.Value, 12);
     EXPECT_EQ(WithProperties::Common().Wins.Value, 3);
     EXPECT_THAT(log.TakeErrors(), SizeIs(Le(1))); // the unreadable count of wins, at most
