@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/battle/bonuses/bonus_pieces.h"
 #include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/drops/game_bonuses_manager.h"
 #include "game/battle/bonuses/effects/field_effects.h"
 #include "game/battle/bonuses/effects/lighting.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
@@ -228,6 +229,7 @@ void AddBonuses(Scene& scene, Object& ship, const BonusScreenPieces& pieces) {
     AddLightning(scene, add(std::type_identity<LightingBonusComponent>()));
     add(std::type_identity<BombBonusComponent>());
     holder.Add<BonusesManager>();
+    holder.Add<GameBonusesManager>();
 }
 
 } // namespace Shardvane::Content

@@ -10,6 +10,7 @@
 #include "content/screens/start_menu.h"
 #include "content/screens/update_popup.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/bonuses/drops/canvas_win_bonuses_component.h"
 #include "game/battle/field/crystals_on_screen_component.h"
 #include "game/battle/field/particles_manager.h"
 #include "game/battle/flow/canvas_script.h"
@@ -57,6 +58,7 @@ void BuildGameScene(Scene& scene) {
     Object& controller = scene.Add("Controller");
     auto& canvasScript = controller.Add<CanvasScript>();
     controller.Add<CanvasComponents::CanvasWinFinishedComponent>();
+    controller.Add<CanvasComponents::CanvasWinBonusesComponent>();
     controller.Add<CrystalsOnScreenComponent>();
 
     AddArena(scene);

@@ -143,6 +143,30 @@ TEST_F(BonusesTest, TheFirstCatchOfABonusExplainsItAndItsCloseButtonResumesTheBa
     EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::RUNNING);
 }
 
+TEST_F(BonusesTest, AWinBreaksTheFallingItemsUncaught) {
+    StartBattle();
+    BonusesManager::CreateInGame(TypeBonus::SHIELD).Owner().MoveTo({1, 3});
+    BonusesManager::CreateInGame(TypeBonus::BIG_MODELS).Owner().MoveTo({-1, 3});
+    game->RunFrames();
+    ASSERT_EQ(BattleProperties::Bonuses().Active().Count(), 2);
+    Events();
+
+    ClearLevel();
+    game->RunFrames();
+    EXPECT_TRUE(BattleProperties::Bonuses().Active().Empty());
+    EXPECT_EQ(Occurrences(Events(), GameEventType::CATCH_BONUS), 0);
+}
+
+TEST_F(BonusesTest, TheSecondLevelsCoinGiftClosesOnlyOnceItWasPaid) {
+    StartBattle();
+    BonusesRulesProperties& rules = GameProperties::Instance().BonusesRules;
+    EventManager::EmitEvent(GameEventType::GAME_VERIFY_BONUSES_DONE);
+    EXPECT_FALSE(rules.Rule1Finished);
+    rules.Rule1Pending = true;
+    EventManager::EmitEvent(GameEventType::GAME_VERIFY_BONUSES_DONE);
+    EXPECT_TRUE(rules.Rule1Finished);
+}
+
 // What each effect does to the battle, and how it comes to an end.
 
 enum class Ending { TIME, PAUSE, DEATH, WIN };
