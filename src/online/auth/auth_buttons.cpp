@@ -60,11 +60,6 @@ void GooglePlayGamesButton::Logout() {
     Cloud().GooglePlayGamesName = std::nullopt;
 }
 
-void GooglePlayGamesButton::SetLabel(std::string_view key, bool usable) {
-    if (const auto label = Text()) label->text = Strings::T(key);
-    if (const auto button = Button()) button->interactable = usable;
-}
-
 void GoogleButton::OnEnable() {
     AuthButton::OnEnable();
     SetLabel(Social::Get().IsAuthenticated() ? "ui.buttons.save_progress.out" : "ui.buttons.google", true);
@@ -104,7 +99,7 @@ void GoogleButton::Completed(bool success, std::string error) {
     EventManager::EmitEvent(UI::SignIn::SignInRewardPopup::EVENT_NAME);
 }
 
-void GoogleButton::SetLabel(std::string_view key, bool usable) {
+void AuthButton::SetLabel(std::string_view key, bool usable) {
     if (const auto label = Text()) label->text = Strings::T(key);
     if (const auto button = Button()) button->interactable = usable;
 }

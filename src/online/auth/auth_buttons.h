@@ -13,6 +13,8 @@ public:
 
 protected:
     static CloudProperties& Cloud();
+    /// Shows that text and lets the button be pressed, or not.
+    void SetLabel(std::string_view key, bool usable);
     static void RequireInitialized(bool initialized,
                                    std::string_view message = "should be initialized before to use it");
 };
@@ -44,7 +46,6 @@ private:
     void Render();
     void Login();
     void Logout();
-    void SetLabel(std::string_view key, bool usable);
 };
 
 class GoogleButton final : public AuthButton {
@@ -65,7 +66,6 @@ private:
     void OnStart() override { Owner().SetActive(Initialized()); }
 
     void Completed(bool success, std::string error);
-    void SetLabel(std::string_view key, bool usable);
 };
 
 class AppleButton final : public AuthButton {

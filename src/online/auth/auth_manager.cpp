@@ -14,7 +14,12 @@
 namespace Extensions::Ostrovane::Components::Auth {
 namespace {
 
-bool IsMissing(const Network::NullableText& text) { return Network::IsEmpty(text); }
+/// A reply that names no account would leave the player signed in as nobody.
+bool LacksIdentity(const Network::NullableText& jwt, const Network::NullableText& userID) {
+    return Network::IsEmpty(jwt) || Network::IsEmpty(userID);
+}
+
+constexpr std::string_view kNoIdentity = "[auth] the sign-in reply lacks its token or its user id";
 
 } // namespace
 
@@ -82,9 +87,9 @@ void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> resp
                                   std::optional<std::string> error) {
     _waitingGuestCrt.Stop();
     Log::Info("[auth] received response from authentication server");
-    if (response && (IsMissing(response->JWT) || IsMissing(response->UserID))) {
+    if (response && LacksIdentity(response->JWT, response->UserID)) {
         response.reset();
-        error = "[auth] the sign-in reply lacks its token or its user id";
+        error = kNoIdentity;
     }
     if (!response) {
         OnLoginGuest().Emit();
@@ -99,9 +104,9 @@ void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> resp
 void AuthManager::RealCompletion(std::optional<Network::RealAuthResponse> response, std::optional<std::string> error) {
     Log::Info("[auth] received response from authentication server");
     _waitingRealCrt.Stop();
-    if (response && (IsMissing(response->JWT) || IsMissing(response->UserID))) {
+    if (response && LacksIdentity(response->JWT, response->UserID)) {
         response.reset();
-        error = "[auth] the sign-in reply lacks its token or its user id";
+        error = kNoIdentity;
     }
     if (!response) {
         OnLoginReal().Emit();
