@@ -1,0 +1,142 @@
+#include "crystals_fixture.h"
+
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/field_effects.h"
+#include "game/battle/ship/player.h"
+#include "game/crystals/behaviours/breeders.h"
+#include "game/crystals/drops/death_work.h"
+#include "game/crystals/levels/crystal_manager_v3.h"
+#include "game/crystals/motion/crystal_velocity_changer.h"
+#include "game/data/battle_properties.h"
+#include "game/data/game_event_type.h"
+
+namespace {
+
+using namespace Shardvane;
+using namespace Shardvane::Scenes::GameScene;
+using namespace Shardvane::Scenes::GameScene::Crystals;
+using Testing::CrystalsTest;
+using V3::CrystalManagerV3;
+namespace Parts = Shardvane::Scenes::GameScene::Crystals::Components;
+
+using SpecialCrystals = CrystalsTest;
+
+constexpr int kFramesPerSecond = 60;
+
+/// Out of the crystals' way: none touches it, and none is ever level with it.
+void SendShipAway() { Player::Instance()->Owner().SetActive(false); }
+
+void Freeze(float seconds) { Bonuses::BonusesManager::Activate<Bonuses::FreezingComponent>().RunWithoutGuide(seconds); }
+
+testing::AssertionResult Falls(const BaseCrystal& crystal) {
+    const auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+    if (changer.IsSuspended() || changer.Rb2D().GravityScale() <= 0) {
+        return testing::AssertionFailure() << "it hangs with gravity " << changer.Rb2D().GravityScale();
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(SpecialCrystals, ACrystalFrozenWhileItSlidesInFallsAgainWhenTheFreezeEnds) {
+    StartBattle(2);
+    SendShipAway();
+    BaseCrystal& sliding = Build(CrystalManagerV3::ConfigCrystal_Old);
+    BaseCrystal& teleporting = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
+    BattleProperties::LeftHP() = BattleProperties::TotalHP();
+    Spawn(teleporting, 0);
+    game->RunFrames();
+    // A teleport begins about four seconds after it comes, and shrinks it first.
+    const Engine::Vec3 whole = teleporting.Owner().local.scale;
+    for (int frame = 0; frame < 6 * kFramesPerSecond && teleporting.Owner().local.scale.x >= whole.x; ++frame) {
+        game->RunFrames();
+    }
+    ASSERT_LT(teleporting.Owner().local.scale.x, whole.x) << "it never teleported";
+    Spawn(sliding, 1);
+    game->RunFrames(5);
+    ASSERT_TRUE(sliding.Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::SlideIn));
+
+    Freeze(1);
+    game->RunFrames(kFramesPerSecond / 2);
+    EXPECT_TRUE(sliding.Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::Freeze));
+    // The freeze ends, and the teleport goes on from where it stood: less than a second to grow back.
+    game->RunFrames(2 * kFramesPerSecond);
+    EXPECT_TRUE(Falls(sliding));
+    EXPECT_TRUE(CountIsTrue());
+}
+
+TEST_F(SpecialCrystals, ACrystalThatDiesWhileItGathersSpeedLetsTimeGo) {
+    StartBattle(2);
+    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
+    Spawn(crystal, 0);
+    game->RunFrames(kFramesPerSecond);
+    EventManager::EmitEvent(GameEventType::GUIDE_SLOW_MOTION_ON_CLOSE);
+    game->RunFrames();
+    ASSERT_TRUE(BattleProperties::SlowMontionEnabled());
+    HitOf(crystal).Die();
+    game->RunFrames();
+    EXPECT_FALSE(BattleProperties::SlowMontionEnabled());
+}
+
+TEST_F(SpecialCrystals, SatellitesOrbitDieWithTheirCrystalAndTheirPatternCountsForNothing) {
+    StartBattle(3);
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Sattelite);
+    const int builtHp = BattleProperties::TotalHP();
+    Spawn(root, 0);
+    game->RunFrames(2);
+    const auto& breeder = root.Owner().Require<Parts::SatteliteCrystalsComponent>();
+    ASSERT_NE(breeder.Pattern(), nullptr);
+    const Engine::Handle<Engine::Object> pattern(*breeder.Pattern());
+    std::vector<Engine::Handle<CrystalBase>> satellites;
+    BattleProperties::AllCrystals().ForEach<CrystalBase>([&](CrystalBase& satellite) {
+        EXPECT_NE(&satellite.Owner(), pattern.Get()) << "the pattern is not on the field";
+        satellites.emplace_back(satellite);
+    });
+    EXPECT_EQ(satellites.size(), 2) << "two at once";
+    EXPECT_GT(BattleProperties::TotalHP(), builtHp) << "they add their own hit points";
+    EXPECT_TRUE(CountIsTrue()) << "and the pattern adds none";
+
+    // One that turned into a coin carrier is yellow like any other; its main part is not a falling crystal's.
+    Engine::Object& carrier = Engine::Instantiate(*pattern, root.Owner().Position());
+    carrier.Require<BaseCrystal>().Add<Parts::HasManyCoinsComponent>(2);
+    carrier.SetActive(true);
+    EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, HitOf(carrier.Require<BaseCrystal>()).HP());
+    EXPECT_EQ(carrier.Require<BaseCrystal>().GemColor(), TypeCrystalColors::YELLOW);
+
+    const Engine::Vec2 before = BattleProperties::AllCrystals().Count() > 0 ? carrier.Point() : Engine::Vec2(0);
+    game->RunFrames(kFramesPerSecond / 2);
+    EXPECT_GT(glm::distance(before, carrier.Point()), 0.01f) << "it orbits";
+    EXPECT_TRUE(CountIsTrue());
+
+    HitOf(root).Die();
+    game->RunFrames(2);
+    for (const auto& satellite : satellites) EXPECT_FALSE(satellite) << "a satellite outlived its crystal";
+    EXPECT_TRUE(CountIsTrue());
+    EXPECT_FALSE(pattern) << "the pattern went with its crystal";
+}
+
+TEST_F(SpecialCrystals, TheLevelsEndTakesTheGeneratorsPattern) {
+    StartBattle(3);
+    SendShipAway();
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Generator);
+    const int builtHp = BattleProperties::TotalHP();
+    Spawn(root, 1);
+    game->RunFrames(2);
+    const auto& breeder = root.Owner().Require<Parts::GeneratorCrystalsComponent>();
+    ASSERT_NE(breeder.Pattern(), nullptr);
+    const Engine::Handle<Engine::Object> pattern(*breeder.Pattern());
+    EXPECT_EQ(BattleProperties::TotalHP(), builtHp) << "the pattern adds nothing";
+    EXPECT_TRUE(CountIsTrue());
+
+    // Left alive, it breeds one more than its limit, each counted as it comes.
+    game->TakeJournal();
+    game->RunFrames(20 * kFramesPerSecond);
+    const auto events = game->TakeJournal().events;
+    EXPECT_EQ(std::ranges::count(events, GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL), breeder.Max() + 1);
+    EXPECT_TRUE(CountIsTrue());
+
+    BattleProperties::CrystalsPrimary().Dispose();
+    BattleProperties::CrystalsChildren().Dispose();
+    game->RunFrames();
+    EXPECT_FALSE(pattern);
+}
+
+} // namespace
