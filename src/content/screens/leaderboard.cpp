@@ -29,15 +29,18 @@ void BuildRow(Object& object, std::string_view skin, Color positionColor) {
 
 Element AddPane(Object& parent, MenuLeaderboard& menu, LeaderboardType type) {
     const Element pane = Group(parent, "Pane").Size(kFill, kListHeight);
+    const Element empty = Caption(pane, Translated("ui.leaderboard.empty")).Width(kFill).TextAligned(TextAlign::Centre);
     const Element list = List(pane);
     auto& view = list.Add<ScrollRectEnsureVisible>();
     view.mScrollRect = list;
     if (type == LeaderboardType::Coins) {
         menu.coinsContainer = list;
         menu.coinsScrollView = view;
+        menu.coinsEmpty = empty;
     } else {
         menu.levelsContainer = list;
         menu.levelsScrollView = view;
+        menu.levelsEmpty = empty;
     }
     return pane;
 }

@@ -84,6 +84,7 @@ void MenuLeaderboard::OnEnable() {
     EventManager::EmitEvent(LEADERBOARD_OPEN_EVENT_NAME);
     ListenWhileEnabled(LEADERBOARD_TAB_REFRESH_EVENT_NAME, &MenuLeaderboard::Refresh);
     ListenWhileEnabled(AUTH_SIGNED_IN_EVENT_NAME, &MenuLeaderboard::OnSignedIn);
+    for (const LeaderboardType type : {LeaderboardType::Levels, LeaderboardType::Coins}) ShowEmpty(type, true);
     if (WithProperties::Cloud().GDPRConsent) return FetchAndShow();
     ConsentDialog::Get().Show({.privacyPolicy = GlobalProperties::PrivacyUrl()},
                               BindTo(*this, &MenuLeaderboard::OnConsentClosed));
@@ -141,7 +142,12 @@ void MenuLeaderboard::Fill(LeaderboardType type, Scores scores) {
         rows.emplace_back(line);
     }
     (type == LeaderboardType::Coins ? myScoresCoins : myScoresLevels) = mine;
+    ShowEmpty(type, scores.empty());
     if (mine) MainThreadQueue::Post(*this, [this, type] { RefreshTab(type); });
+}
+
+void MenuLeaderboard::ShowEmpty(LeaderboardType type, bool empty) const {
+    if (const Handle<Object>& note = type == LeaderboardType::Coins ? coinsEmpty : levelsEmpty) note->SetActive(empty);
 }
 
 void MenuLeaderboard::RefreshTab(LeaderboardType type) {

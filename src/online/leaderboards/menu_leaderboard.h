@@ -76,6 +76,8 @@ public:
     Handle<Object> coinsContainer, levelsContainer;
     Handle<ScrollRectEnsureVisible> coinsScrollView, levelsScrollView;
     Handle<Object> myScoresCoins, myScoresLevels;
+    /// Each says that its board has no rows to show, for as long as that holds.
+    Handle<Object> coinsEmpty, levelsEmpty;
 
     std::string_view Name() const override { return NAME; }
 
@@ -93,6 +95,7 @@ private:
     void Render(LeaderboardType type, const Scores& scores);
     /// Replaces the rows of one board.
     void Fill(LeaderboardType type, Scores scores);
+    void ShowEmpty(LeaderboardType type, bool empty) const;
 
     std::map<LeaderboardType, std::vector<Handle<Object>>> _scoresGOs;
 };
