@@ -81,6 +81,16 @@ protected:
         return flight;
     }
 
+    /// The game's first start, always on the same seed and day, with its saved data in that folder.
+    void StartAfresh(const TemporaryFolder& folder) {
+        game.reset();
+        options.seed = 7;
+        options.now = Playtest::Options().now;
+        options.data = folder.Path();
+        log.Listen();
+        game.emplace(options);
+    }
+
     std::vector<std::string> events;
 };
 
@@ -149,13 +159,8 @@ INSTANTIATE_TEST_SUITE_P(FourthLevel, EverySeedTest,
 TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
     std::vector<std::string> traces[2];
     for (std::vector<std::string>& trace : traces) {
-        options.seed = 7;
-        options.now = Playtest::Options().now;
         const TemporaryFolder fresh;
-        options.data = fresh.Path();
-        game.reset();
-        log.Listen();
-        game.emplace(options);
+        StartAfresh(fresh);
         ASSERT_TRUE(StartLevel());
         trace = FlyLevel(30).trace;
         game.reset();
@@ -166,5 +171,22 @@ TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
     }
 }
 
+TEST_F(BattleTest, LookingAtTheGameChangesNothingInIt) {
+    constexpr int kFrames = 900;
+    std::string ends[2];
+    for (const bool looking : {true, false}) {
+        const TemporaryFolder fresh;
+        StartAfresh(fresh);
+        ASSERT_TRUE(StartLevel());
+        game->Touch({0.3f, 0.9f});
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game->RunFrames();
+            if (looking) static_cast<void>(game->ReadState());
+        }
+        ends[looking] = Trace(Field::Read());
+        game.reset();
+    }
+    EXPECT_EQ(ends[true], ends[false]);
+}
 } // namespace
 } // namespace Testing
