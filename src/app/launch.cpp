@@ -3,6 +3,7 @@
 #include "app/loading_scene.h"
 #include "content/content.h"
 #include "content/scenes/splash_scene.h"
+#include "content/screens/home.h"
 #include "engine/runtime.h"
 #include "framework/data/global_properties.h"
 #include "framework/localization/strings.h"
@@ -64,7 +65,7 @@ void Launch() {
     Content::Register();
     Stage::AddScene(GameSceneManager::START_SCENE, [](Scene& scene) {
         scene.Add("LoadingScene").Add<LoadingScene>().initSceneName = GameSceneManager::GAME_SCENE;
-        Content::BuildSplashScene(scene);
+        Content::AddHome(scene, Content::BuildSplashScene(scene));
     });
     Stage::Load(GameSceneManager::START_SCENE);
 }

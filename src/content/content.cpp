@@ -5,6 +5,7 @@
 #include "content/crystals/crystal_content.h"
 #include "content/kit/animations.h"
 #include "content/scenes/game_scene.h"
+#include "content/screens/garage.h"
 #include "content/screens/leaderboard.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/game.h"
@@ -19,6 +20,7 @@ void Register() {
     AddWeaponTemplates();
     AddCoinTemplates();
     AddCrystalContent();
+    AddGarageAssets();
     AddBossContent();
     AddLeaderboardTemplates();
 

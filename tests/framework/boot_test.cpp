@@ -70,14 +70,18 @@ TEST_F(Boot, ADamagedSaveIsReportedOnceAndKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(Preferences::Get().GetEncrypted("S_DAMAGED_1"), damaged);
 }
 
-TEST_F(Boot, PassingTheSplashAgainDoublesNothing) {
+TEST_F(Boot, ComingHomeAndPlayingAgainDoublesNothing) {
     PassTheSplash();
     const Handle<LoadingScene> boot = LoadingScene::Instance();
     const int objects = game->ReadState().counts.objects;
     const std::size_t listeners = EventManager::ListenerCount();
 
+    // The start scene once more: this time it is the home screen, and it stays until the player moves on.
     GameSceneManager::Instance()->HomeScene();
-    game->RunFrames();
+    ASSERT_TRUE(RunUntilButton("StartButton"));
+    game->RunFrames(30);
+    EXPECT_EQ(Stage::SceneName(), "InitScene");
+    game->Tap("StartButton");
     PassTheSplash();
     EXPECT_EQ(LoadingScene::Instance(), boot);
     EXPECT_EQ(EventManager::ListenerCount(), listeners);

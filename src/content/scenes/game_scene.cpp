@@ -4,8 +4,10 @@
 #include "content/crystals/crystal_content.h"
 #include "content/screens/bonus_screens.h"
 #include "content/screens/end_screens.h"
+#include "content/screens/garage.h"
 #include "content/screens/hud.h"
 #include "content/screens/leaderboard.h"
+#include "content/screens/shop.h"
 #include "content/screens/sign_in_screen.h"
 #include "content/screens/start_menu.h"
 #include "content/screens/update_popup.h"
@@ -39,6 +41,9 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     AddStartMenu(canvas, hud.topPanel);
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));
+    std::ranges::copy(AddGarageScreens(canvas), std::back_inserter(menus));
+    menus.emplace_back(AddShop(canvas));
+    menus.emplace_back(AddDailyBonus(canvas));
     menus.emplace_back(AddLeaderboardScreen(canvas));
     menus.emplace_back(AddSignInScreen(canvas));
     AddUpdatePopup(canvas);

@@ -7,12 +7,13 @@
 
 namespace Shardvane::Content {
 
-void BuildSplashScene(Scene& scene) {
+Object& BuildSplashScene(Scene& scene) {
     scene.Add("SdkManager").Add<SdkManager>();
 
     const Element splash = AsScreen(scene.Add("Splash"), Backdrop::Opaque).With<SplashManager>();
     Picture(splash, "Image/Brand/logo").At(Anchor::kCentre, {0, -120});
     Caption(splash).At(Anchor::kBottom, {0, -60}).With<Extensions::Ostrovane::ApplicationVersionComponent>();
+    return splash;
 }
 
 } // namespace Shardvane::Content

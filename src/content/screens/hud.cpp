@@ -5,6 +5,7 @@
 #include "game/battle/sound/settings_buttons.h"
 #include "game/bosses/hud/boss_timers.h"
 #include "game/meta/coins/coin_texts.h"
+#include "game/meta/garage/menu_improvements.h"
 #include "game/meta/hud/menu_battle.h"
 #include "game/meta/hud/menu_settings.h"
 
@@ -75,7 +76,7 @@ Hud AddHud(Object& canvas) {
     menu.bossPanel = bossPanel;
     menu.bossTitle = bossPanel;
     CoinAmount(Pill(top), Theme::kHeadingSize).With<EarnedCoins>();
-    // WIRE(garage): the UpgradeButton to "MENU_UPGRADES", pulsing on the first levels and after each boss
+    RoundButton(top, "UpgradeButton", "garage", Theme::kTouchSize).Add<Buttons::UpgradeButton>();
     const Element settings = RoundButton(top, "SettingsButton", "pause", Theme::kTouchSize).With<SettingsButton>();
 
     menu.bossTimer = BossTimer(screen);

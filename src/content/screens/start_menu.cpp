@@ -4,6 +4,9 @@
 #include "content/screens/coins_panel.h"
 #include "content/screens/leaderboard.h"
 #include "game/meta/coins/coin_texts.h"
+#include "game/meta/daily/menu_daily_bonus.h"
+#include "game/meta/garage/menu_improvements.h"
+#include "game/meta/home/home_menu.h"
 #include "game/meta/start/game_manager.h"
 #include "game/meta/start/get_coin_manager.h"
 
@@ -28,9 +31,13 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     const Element start = PrimaryButton(page, "GameManager.StartGame", Translated("ui.start.play"), "play").Pulsing();
     start.Part<UiButton>().clicked.Connect(gate, &GameManager::StartGame);
     gate.startBtn = start;
-    // WIRE(menus): the ways to the garage, the daily bonus (which wears this badge), the leaderboard and home
-    gate.signInBadge = Badge(start).Hidden();
-    AddLeaderboardButton(page);
+    Spacer(page);
+    const Element ways = Row(page, Theme::kGap).Named("Ways");
+    RoundButton(ways, "UpgradeButton", "garage").Add<Buttons::UpgradeButton>();
+    const Element daily = RoundButton(ways, "DailyBonusButton", "calendar").With<UI::DailyBonus::DailyBonusButton>();
+    gate.signInBadge = Badge(daily).Hidden();
+    AddLeaderboardButton(ways);
+    RoundButton(ways, "HomeButton", "home").Add<Scenes::InitScene::HomeButton>();
     Spacer(page);
 }
 

@@ -74,9 +74,10 @@ void UpgradeGuide::OnEnable() { ListenWhileEnabled(GameEventType::GARAGE_CLOSE_N
 void BuyIconGuideButton::OnClick() {
     const BuyData& row = RowOf(*this);
     BaseMenu* screen = MenusManager::Instance()->ActiveMenu();
-    if (!screen || !row.guidePrefab) return;
+    if (!screen) return;
     // A guide that was closed is shown again, so that they do not pile up.
     UpgradeGuide* guide = screen->Owner().GetInChildren<UpgradeGuide>();
+    if (!guide && !row.guidePrefab) return;
     if (!guide) guide = &Instantiate(row.guidePrefab, screen->Owner()).Require<UpgradeGuide>();
     guide->type = row.type;
     guide->upgrade = row.upgrade;

@@ -56,7 +56,8 @@ void MenuImprovements::Render() {
     const int level = WithProperties::Common().Level;
     textLevel->text = Strings::T("ui.top.level").Format(level);
     textNowLevel->text = std::to_string(level);
-    textPreLevel->text = std::to_string(level - 1);
+    // No level comes before the first.
+    textPreLevel->text = level > 1 ? std::to_string(level - 1) : "";
     textLastLevel->text = std::to_string(level + 1);
     if (textCoins) textCoins->text = FormatNumber::ToKMB(GameProperties::Instance().Coins());
 
@@ -76,7 +77,7 @@ void MenuImprovements::InitPaodan() {
     if (sdk && sdk->isShowPaodan) {
         sdk->isShowPaodan = false;
         paodanBtnClick();
-    } else if (!paodanGroup->IsActiveSelf() && !coinGroup->IsActiveSelf()) {
+    } else if (!coinGroup->IsActiveSelf()) {
         paodanBtnClick();
     }
 }

@@ -1,0 +1,33 @@
+#include "content/screens/home.h"
+
+#include "content/kit/kit.h"
+#include "framework/ui/menus_manager.h"
+#include "game/meta/home/home_menu.h"
+
+namespace Shardvane::Content {
+
+void AddHome(Scene& scene, Object& splash) {
+    using namespace Scenes::InitScene;
+
+    Object& canvas = scene.Add("HomeCanvas");
+    canvas.Add<Canvas>();
+    canvas.Add<Widget>(Vec2(kFill));
+    auto& controller = canvas.Add<CanvasScript>();
+    controller.splash = splash;
+
+    const Element screen = Screen(canvas, "Home", Backdrop::Opaque);
+    canvas.Add<MenusManager>().menus.emplace_back(screen.Add<HomeMenu>());
+
+    const Element page = Page(screen);
+    Spacer(page);
+    Picture(page, "Image/Brand/logo");
+    Spacer(page);
+    PrimaryButton(page, "StartButton", Translated("ui.start.play"), "play").Pulsing().Add<StartButton>();
+    PrimaryButton(page, "EnterButton", Translated("ui.home.enter"), "garage").Add<EnterButton>();
+    Spacer(page);
+    const Element links = Row(page);
+    RoundButton(links, "InstagramButton", "camera").Add<InstagramButton>();
+    RoundButton(links, "PrivacyButton", "privacy").Add<PrivacyButton>();
+}
+
+} // namespace Shardvane::Content
