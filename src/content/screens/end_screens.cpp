@@ -1,6 +1,7 @@
 #include "content/screens/end_screens.h"
 
 #include "content/screens/coins_panel.h"
+#include "game/data/vocabulary.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/defeat/menu_defeat.h"
 #include "game/meta/defeat/recovery.h"
@@ -50,6 +51,27 @@ void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     }
 }
 
+void AddRestartButtons(Object& panel, MenuDefeat&) {
+    WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
+    WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
+        .With<RestartBackButton>();
+}
+
+/// A boss's defeat screen offers one way back, by the deaths of the battle: the level before, then the boss again.
+void AddRestartButtons(Object& panel, MenuBossDefeat& menu) {
+    const Element first = Column(panel, Theme::kSmallGap).Width(kFill).Named("FirstDeathPanel");
+    Body(first, Translated("ui.boss_defeat.first")).TextAligned(TextAlign::Centre);
+    const Element back = WideButton(PrimaryButton(first, "FirstRestartButton", {}, "back"));
+    back.Add<FirstRestartButton>().title = back.Part<Label>();
+    menu.firstDeathPanel = first;
+
+    const Element second = Column(panel, Theme::kSmallGap).Width(kFill).Named("SecondDeathPanel");
+    Body(second, Translated("ui.boss_defeat.second")).TextAligned(TextAlign::Centre);
+    WideButton(PrimaryButton(second, "SecondRestartButton", Translated("ui.boss_defeat.buttons.again"), "restart"))
+        .With<SecondRestartButton>();
+    menu.secondDeathPanel = second;
+}
+
 template <class Menu>
 Handle<BaseMenu> AddDefeatScreen(Object& canvas, std::string name) {
     const Element screen = Screen(canvas, std::move(name));
@@ -59,9 +81,7 @@ Handle<BaseMenu> AddDefeatScreen(Object& canvas, std::string name) {
     // The offer comes last, so that nothing moves under the player's finger when it ends.
     const Element panel = Panel(screen, Translated("ui.defeat.title"), Theme::kRed).At(Anchor::kTop, kPanelPlace);
     Showcase(panel, "Image/Rewards/wreck", Theme::kRed, kPictureSize);
-    WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
-    WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
-        .With<RestartBackButton>();
+    AddRestartButtons(panel, menu);
     AddContinueOffer(panel, menu);
     menu.coinsPanel = AddCoinsPanel(screen).Owner();
     return menu;
@@ -84,6 +104,23 @@ void AddVictoryCoins(Object& panel) {
                          .With<VictoryCoinsX2Button>();
 }
 
+void AddNewWeapon(Object&, MenuVictory&) {}
+
+/// After a boss: the gun that the garage now offers, in a box of its own.
+void AddNewWeapon(Object& panel, MenuBossVictory&) {
+    constexpr float kGunSize = 200;
+    const Element box = Card(panel).Width(kFill).Named("NewWeaponContainer").Animated();
+    panel.Add<VictoryBoss::NewWeaponContainerVisibility>().container = box;
+    auto& container = box.Add<VictoryBoss::NewWeaponContainer>();
+    const Element pictures = Group(box, "Guns").Size(kGunSize, kGunSize);
+    for (const TypeGun gun : kValuesOf<TypeGun>) {
+        if (gun == TypeGun::PRIMARY) continue;
+        container._images.push_back(
+            Picture(pictures, fmt::format("Image/Weapons/{}", NameOf(gun))).Size(kGunSize, kGunSize).Part<UiImage>());
+    }
+    Body(box, Translated("ui.boss_victory.new_weapon")).Flex(1);
+}
+
 template <class Menu>
 Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
     const Element screen = Screen(canvas, std::move(name));
@@ -92,6 +129,7 @@ Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
     const Element panel = Panel(screen, Translated("ui.victory.title"), Theme::kGold).At(Anchor::kTop, kPanelPlace);
     Showcase(panel, "Image/Rewards/trophy", Theme::kGold, kPictureSize);
     AddVictoryCoins(panel);
+    AddNewWeapon(panel, menu);
 
     const Element collect = Column(panel).Width(kFill).EasesIn();
     menu.getCoin = collect;

@@ -54,6 +54,12 @@ protected:
 
     std::vector<std::string> Events() { return game->TakeJournal().events; }
 
+    std::string TextOf(std::string_view button) const {
+        const Playtest::State state = game->ReadState();
+        const Playtest::Button* found = state.FindButton(button);
+        return found ? found->text : "";
+    }
+
     static void ThrowStoneAtTheShip() {
         const Engine::Template stone = Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone);
         Engine::Instantiate(stone, Player::Instance()->Owner().Position());
@@ -159,6 +165,158 @@ TEST_F(BossTest, TheLastBossNeverPressesBelowTheShipForGood) {
     EXPECT_GE(lowest, Bosses::Boss7::LOWEST_Y - 0.5f) << "it passed below the ship, where no shot reaches it";
     EXPECT_GT(highestAfterLowest, lowest + 3) << "it never climbed back into the guns' reach";
 }
+
+TEST_F(BossTest, ADefeatByABossSendsBackALevelFirstAndOffersTheBossAgainAfterAContinue) {
+    StartBossLevel(10);
+    CrashTheShip();
+    ASSERT_TRUE(RunUntilButton("FirstRestartButton"));
+    EXPECT_EQ(TextOf("FirstRestartButton"), "TO LEVEL 9");
+    EXPECT_EQ(game->ReadState().FindButton("SecondRestartButton"), nullptr);
+
+    GameSceneManager::Instance()->Recover();
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    ASSERT_TRUE(RunUntil([] { return !BonusesManager::IsActive<ShieldComponent>(); })) << "the continue's shield";
+    CrashTheShip();
+    ASSERT_TRUE(RunUntilButton("SecondRestartButton"));
+    EXPECT_EQ(game->ReadState().FindButton("FirstRestartButton"), nullptr);
+    game->Tap("SecondRestartButton");
+    ASSERT_TRUE(RunUntil([] { return Hits() != nullptr; }));
+    EXPECT_EQ(WithProperties::Common().Level, 10) << "the boss again";
+
+    CrashTheShip();
+    ASSERT_TRUE(RunUntilButton("FirstRestartButton"));
+    game->Tap("FirstRestartButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    EXPECT_EQ(WithProperties::Common().Level, 9);
+}
+
+struct NewWeaponAfter {
+    int bossLevel;
+    bool isShown;
+};
+
+class NewWeaponBox : public BossTest, public testing::WithParamInterface<NewWeaponAfter> {};
+
+TEST_P(NewWeaponBox, ShowsTheNewGunAfterTheBossesThatBringOne) {
+    StartBossLevel(GetParam().bossLevel);
+    Hits()->Die();
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBossVictory, 60));
+    game->RunFrames();
+    const std::vector<std::string> texts = game->ReadState().texts;
+    EXPECT_EQ(std::ranges::count(texts, "A new gun waits for you in the garage!"), GetParam().isShown ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NewWeaponBox,
+                         testing::Values(NewWeaponAfter{5, true}, NewWeaponAfter{35, true}, NewWeaponAfter{40, false}));
+
+// What may stop a boss level before its end, at each stage of the boss, must leave it winnable, and leave nothing
+// of the boss behind once it is won.
+
+enum class Stage { Entrance, Fight, Dying };
+enum class Interruption { Pause, DeathAndContinue, Restart, Reload };
+
+struct Interrupted {
+    Stage stage;
+    Interruption interruption;
+};
+
+void PrintTo(const Interrupted& row, std::ostream* out) {
+    *out << static_cast<int>(row.stage) << '/' << static_cast<int>(row.interruption);
+}
+
+class InterruptedBoss : public BossTest, public testing::WithParamInterface<Interrupted> {
+protected:
+    /// The boss with satellites, stones and effects of every kind.
+    static constexpr int kLevel = 15;
+
+    void Reach(Stage stage) {
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        WithProperties::Common().Level = kLevel;
+        game->Tap("GameManager.StartGame");
+        ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
+        game->RunFrames(Engine::Time::kFramesPerSecond);
+        if (stage == Stage::Entrance) return;
+        ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+        game->RunFrames(3 * Engine::Time::kFramesPerSecond);
+        if (stage == Stage::Fight) return;
+        Hits()->Die();
+        game->RunFrames(Engine::Time::kFramesPerSecond / 2);
+    }
+
+    void Interrupt(Interruption interruption) {
+        switch (interruption) {
+        case Interruption::Pause:
+            game->Tap("SettingsButton");
+            game->RunFrames(2 * Engine::Time::kFramesPerSecond);
+            game->Tap("SettingsCloseButton");
+            return;
+        case Interruption::DeathAndContinue:
+            CrashTheShip();
+            ASSERT_TRUE(RunUntilScreen(ScreenNames::kBossDefeat));
+            GameSceneManager::Instance()->Recover();
+            return;
+        case Interruption::Restart: GameSceneManager::Instance()->Restart(ScreenNames::kBattle); return;
+        case Interruption::Reload:
+            GameSceneManager::Instance()->RefreshGameScene();
+            ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+            game->Tap("GameManager.StartGame");
+            return;
+        }
+    }
+
+    /// Kills the boss, unless it is dying already, and waits for the victory screen.
+    void Win() {
+        ASSERT_TRUE(RunUntil([] { return IsDying() || Hits() != nullptr; }, 30));
+        if (!IsDying()) Hits()->Die();
+        ASSERT_TRUE(RunUntilScreen(ScreenNames::kBossVictory, 60));
+        game->RunFrames(2 * Engine::Time::kFramesPerSecond);
+    }
+
+    static int LiveBosses() {
+        int count = 0;
+        BattleProperties::CrystalsPrimary().Active().ForEach<BaseBossBehaviour>([&](BaseBossBehaviour&) { ++count; });
+        return count;
+    }
+};
+
+TEST_P(InterruptedBoss, LeavesTheLevelWinnableAndNothingBehind) {
+    const auto [stage, interruption] = GetParam();
+    Reach(stage);
+    Interrupt(interruption);
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    game->RunFrames();
+    EXPECT_EQ(LiveBosses(), 1);
+    Events();
+    Win();
+    EXPECT_EQ(WithProperties::Common().Level, kLevel + 1);
+    EXPECT_EQ(Occurrences(Events(), "BATTLE_WIN"), 1);
+    const std::size_t listeners = game->ReadState().counts.listeners;
+    EXPECT_EQ(BattleProperties::CrystalsChildren().Active().Count(), 0) << "a satellite or a stone";
+    EXPECT_LE(BattleProperties::CrystalsPrimary().Active().Count(), 1) << "the hidden boss waits for the next level";
+    ASSERT_TRUE(RunUntilButton("NextLevelButton"));
+    game->Tap("NextLevelButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    game->RunFrames();
+    EXPECT_EQ(LiveBosses(), 0);
+
+    // The same level, won without a stop.
+    Restart();
+    Reach(Stage::Entrance);
+    Win();
+    EXPECT_EQ(listeners, game->ReadState().counts.listeners);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, InterruptedBoss,
+    testing::Values(Interrupted{Stage::Entrance, Interruption::Pause},
+                    Interrupted{Stage::Entrance, Interruption::DeathAndContinue},
+                    Interrupted{Stage::Entrance, Interruption::Restart},
+                    Interrupted{Stage::Entrance, Interruption::Reload}, Interrupted{Stage::Fight, Interruption::Pause},
+                    Interrupted{Stage::Fight, Interruption::DeathAndContinue},
+                    Interrupted{Stage::Fight, Interruption::Restart}, Interrupted{Stage::Fight, Interruption::Reload},
+                    // A dying boss has won already: a stone can no longer kill the ship.
+                    Interrupted{Stage::Dying, Interruption::Pause}, Interrupted{Stage::Dying, Interruption::Restart},
+                    Interrupted{Stage::Dying, Interruption::Reload}));
 
 } // namespace
 } // namespace Testing

@@ -1,6 +1,7 @@
 #include "game/meta/defeat/menu_defeat.h"
 
 #include "game/battle/sound/sounds_manager.h"
+#include "game/data/battle_properties.h"
 #include "game/meta/rewards/adverts.h"
 
 namespace Shardvane::Scenes::GameScene {
@@ -29,6 +30,17 @@ void MenuDefeat::OnFrame() {
     if (continueImage->fillAmount < 1) return;
     isContinue = false;
     continueGroup->SetActive(false);
+}
+
+void MenuBossDefeat::OnEnable() {
+    MenuDefeat::OnEnable();
+    ShowDeathPanel();
+}
+
+void MenuBossDefeat::ShowDeathPanel() {
+    const bool isFirstDeath = BattleProperties::DeathsCount() <= 1;
+    firstDeathPanel->SetActive(isFirstDeath);
+    secondDeathPanel->SetActive(!isFirstDeath);
 }
 
 } // namespace Shardvane::Scenes::GameScene

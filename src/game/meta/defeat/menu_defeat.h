@@ -38,14 +38,23 @@ private:
     void OnFrame() override;
 };
 
-/// The same after a boss has won.
+/// The same after a boss has won. The first death in a boss battle sends the player back to power up on the level
+/// before it; a later one, after a continue, offers the boss again.
 class MenuBossDefeat final : public MenuDefeat {
 public:
     static constexpr std::string_view NAME = ScreenNames::kBossDefeat;
 
-    // WIRE(bosses): firstDeathPanel and secondDeathPanel, by the battle's deaths
+    Handle<Object> firstDeathPanel;
+    Handle<Object> secondDeathPanel;
 
     std::string_view Name() const override { return NAME; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnStart() override { ShowDeathPanel(); }
+    void ShowDeathPanel();
 };
 
 } // namespace Shardvane::Scenes::GameScene

@@ -20,4 +20,21 @@ private:
     void OnEnable() override;
 };
 
+/// After a first death to a boss: plays the level before it, where the guns can be upgraded, and names it.
+class FirstRestartButton final : public BaseButton {
+public:
+    Handle<Label> title;
+
+    void OnClick() override;
+
+private:
+    void OnEnable() override;
+};
+
+/// After a later death to a boss: the boss again.
+class SecondRestartButton final : public BaseButton {
+public:
+    void OnClick() override;
+};
+
 } // namespace Shardvane::Scenes::GameScene::Defeat

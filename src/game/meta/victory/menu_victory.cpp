@@ -12,6 +12,7 @@
 #include "game/data/game_properties.h"
 #include "game/data/saturating.h"
 #include "game/data/ship_properties.h"
+#include "game/data/support_properties.h"
 #include "game/meta/rewards/adverts.h"
 #include "game/meta/rewards/rewarded_advert.h"
 
@@ -68,6 +69,24 @@ void MenuVictory::Collect(std::uint64_t times) {
     GameSceneManager::Instance()->RefreshGameScene();
     ShowAdvert(SdkManager::VideoType::IntersAd, kAfterCollectAdvert);
     if (const auto sdk = SdkManager::Instance()) sdk->isShowPaodan = true;
+}
+
+void VictoryBoss::NewWeaponContainerVisibility::OnEnable() {
+    // The level just won was a boss's, and one that brings a gun.
+    constexpr int kAfterLastGunBoss = 37;
+    const int level = WithProperties::Common().Level;
+    container->SetActive((level - 1) % Constants::BOSS_HAPPENED_EACH_LEVEL == 0 && level < kAfterLastGunBoss);
+}
+
+void VictoryBoss::NewWeaponContainer::OnEnable() {
+    SupportProperties& support = SupportProperties::Instance();
+    const TypeGun newest = support.LatestEnabledTypeGun();
+    // The ship's own gun is no news.
+    const bool isShown = support.IsHavingNewWeapon() && newest != TypeGun::PRIMARY;
+    Owner().SetActive(isShown);
+    if (!isShown) return;
+    for (const Handle<UiImage>& image : _images) image->Owner().SetActive(false);
+    _images.at(static_cast<std::size_t>(newest))->Owner().SetActive(true);
 }
 
 void Victory::NextLevelButton::OnClick() {

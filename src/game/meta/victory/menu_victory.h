@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "framework/ui/base_button.h"
 #include "framework/ui/base_menu.h"
 #include "game/data/screen_names.h"
@@ -46,8 +47,6 @@ class MenuBossVictory final : public MenuVictory {
 public:
     static constexpr std::string_view NAME = ScreenNames::kBossVictory;
 
-    // WIRE(bosses): the new gun's picture, NewWeaponContainer and NewWeaponContainerVisibility
-
     std::string_view Name() const override { return NAME; }
 };
 
@@ -63,6 +62,28 @@ private:
 };
 
 } // namespace Victory
+
+namespace VictoryBoss {
+
+/// Shows the box of the gun that a won boss brings, after the boss levels up to the last new gun.
+class NewWeaponContainerVisibility final : public Component {
+public:
+    Handle<Object> container;
+
+private:
+    void OnEnable() override;
+};
+
+/// The box of the newest gun that the garage offers, with its picture: one for each support gun, by gun type.
+class NewWeaponContainer final : public Component {
+public:
+    std::vector<Handle<UiImage>> _images;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace VictoryBoss
 
 namespace Offline {
 
