@@ -102,7 +102,7 @@ TEST_F(Navigation, EveryLevelCommandEndsTheLevelAndForgetsTheWayBack) {
     for (const auto& [command, event] : commands) {
         navigator.Open("SHOP");
         events.Take();
-        (navigator.*command)("HOME");
+        std::invoke(command, navigator, "HOME");
         EXPECT_THAT(events.Take(), ElementsAre("BATTLE_END_LEVEL", "BATTLE_NEW_LEVEL", event));
         EXPECT_THAT(navigator.History(), IsEmpty());
     }
