@@ -39,7 +39,7 @@ public:
 
     /// Storing what is already there is no change.
     template <std::equality_comparable T>
-    void Set(std::string_view key, T value) {
+    void Set(std::string_view key, T value) { // NOLINT(performance-unnecessary-value-param): moved when stored as it is
         static_assert(!std::is_pointer_v<Stored<T>>, "store a handle");
         Stored<T> fresh(std::move(value));
         std::any& slot = _values[std::string(key)];

@@ -25,7 +25,7 @@ public:
     /// Files a data asset, replacing any under that path. `build` runs when it is first loaded.
     template <class Build>
     static void Add(std::string_view path, Build build) {
-        AddAny(path, [build] { return std::any(build()); });
+        AddAny(path, [build = std::move(build)] { return std::any(build()); });
     }
 
     /// The data asset, which lives as long as the run; null when the path holds no `T`.

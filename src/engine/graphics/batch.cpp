@@ -4,7 +4,9 @@ namespace Engine {
 namespace {
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * UINT8_MAX + 0.5f); };
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * UINT8_MAX));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

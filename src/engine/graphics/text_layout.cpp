@@ -46,8 +46,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverLast = U"(（《「【“";
     constexpr std::u32string_view kNeverFirst = U",.!?:;%)，。、！？：；）》」】”…";
     if (before == U' ') return true;
-    return (IsChinese(before) || IsChinese(after)) && kNeverLast.find(before) == kNeverLast.npos &&
-           kNeverFirst.find(after) == kNeverFirst.npos;
+    return (IsChinese(before) || IsChinese(after)) && kNeverLast.find(before) == std::u32string_view::npos &&
+           kNeverFirst.find(after) == std::u32string_view::npos;
 }
 
 float Advance(char32_t code, const TextFormat& format) { return Fonts::Advance(format.weight, code) * format.size; }

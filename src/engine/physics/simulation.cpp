@@ -116,7 +116,7 @@ void Simulation::GatherNews() {
         return _entries[contact.first].object == _entries[contact.second].object;
     });
     std::ranges::sort(_found);
-    _found.erase(std::unique(_found.begin(), _found.end()), _found.end());
+    _found.erase(std::ranges::unique(_found).begin(), _found.end());
 
     std::swap(_earlier, _contacts);
     _contacts.clear();

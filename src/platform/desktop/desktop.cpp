@@ -66,10 +66,12 @@ class MutedErrorStream {
 public:
     MutedErrorStream() {
         const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0 || _stream < 0) return;
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
     ~MutedErrorStream() {
+        if (_stream < 0) return;
         dup2(_stream, STDERR_FILENO);
         close(_stream);
     }

@@ -26,6 +26,7 @@ bool RecordedAudio::IsPlaying(Voice voice) const { return std::ranges::count(_pl
 
 std::vector<std::string> RecordedAudio::Playing() const {
     std::vector<std::string> names;
+    names.reserve(_playing.size());
     for (const Sound& sound : _playing) names.push_back(sound.name);
     return names;
 }

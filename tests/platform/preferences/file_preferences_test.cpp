@@ -190,7 +190,7 @@ TEST_F(FilePreferencesTest, KilledAtAnyMomentItHasTheOldStateOrTheNew) {
         const auto preferences = Start();
         const pid_t game = fork();
         ASSERT_GE(game, 0);
-        while (game == 0) SaveLevel(*preferences, ++level);
+        while (game == 0) SaveLevel(*preferences, ++level); // NOLINT(bugprone-infinite-loop): until it is killed
         std::this_thread::sleep_for(std::chrono::microseconds(317 * round));
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
