@@ -103,8 +103,7 @@ Form ReadForm(Fields& fields) {
 std::vector<Note> ReadMusicNotes(Fields& fields, const Form& form) {
     const auto last = static_cast<int>(form.harmony.size());
     const int from = fields.Number("from", 1, last, 1);
-    const int to = fields.Number("to", from, last, last);
-    const auto count = static_cast<std::size_t>(to - from + 1);
+    const auto count = static_cast<std::size_t>(fields.Number("to", from, last, last) - from + 1);
 
     Lines bars;
     std::istringstream text(fields.Text("notes"));

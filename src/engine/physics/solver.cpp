@@ -45,7 +45,7 @@ private:
     }
 };
 
-Solver::Solid::Solid(Solver& solver, const Body* body, const Surface& solidSurface) : surface(solidSurface) {
+Solver::Solid::Solid(Solver& solver, const Body* body, Surface solidSurface) : surface(std::move(solidSurface)) {
     surface.outline.AsShape([&](const b2Shape& shape) {
         b2FixtureDef definition;
         definition.shape = &shape;

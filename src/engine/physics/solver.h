@@ -49,7 +49,7 @@ public:
     /// A surface in the solver, for as long as this exists. It must go before its body does.
     class Solid {
     public:
-        Solid(Solver& solver, const Body* body, const Surface& solidSurface);
+        Solid(Solver& solver, const Body* body, Surface solidSurface);
         ~Solid();
         Solid(const Solid&) = delete;
         Solid& operator=(const Solid&) = delete;
