@@ -45,6 +45,10 @@ std::optional<std::string> API::CheckedBody(const HttpTransfer& request) {
     return request.body;
 }
 
+void API::LogUnreadable(const HttpTransfer& request, const std::exception& failure) {
+    Log::Error("[API] error on requesting url: {0}, {1}", request.url, JsonText::ForLog(failure.what()));
+}
+
 Routine API::Request(std::string url, HttpMethod method, std::string data, std::string jwt, Done done) {
     if (static_cast<unsigned>(method) > static_cast<unsigned>(HttpMethod::DELETE)) {
         throw std::invalid_argument("method");

@@ -61,7 +61,7 @@ public:
         try {
             return FromJson<T>(*body);
         } catch (const std::exception& failure) {
-            Log::Error("[API] error on requesting url: {0}, {1}", request.url, failure.what());
+            LogUnreadable(request, failure);
             return std::nullopt;
         }
     }
@@ -109,6 +109,8 @@ public:
 
 private:
     static std::optional<std::string> CheckedBody(const HttpTransfer& request);
+    /// The reason may name a member of the reply, which is kept short.
+    static void LogUnreadable(const HttpTransfer& request, const std::exception& failure);
     /// Sends when it is started.
     static Routine Transfer(HttpRequest request, Done done);
 };
