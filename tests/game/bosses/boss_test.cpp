@@ -13,6 +13,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 namespace Testing {
@@ -188,6 +189,28 @@ TEST_F(BossTest, ADefeatByABossSendsBackALevelFirstAndOffersTheBossAgainAfterACo
     game->Tap("FirstRestartButton");
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
     EXPECT_EQ(WithProperties::Common().Level, 9);
+}
+
+TEST_F(BossTest, TheOrangeTeslaSlowsTheStonesOfABoss) {
+    constexpr int kTeslaO = 4;
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("SUPPORT_GUN", std::to_string(kTeslaO));
+    ShipProperties::Damage() = 1; // stones of many hits, and a boss that lasts
+    StartBossLevel(40);
+    game->SetAutopilot(true);
+    float thrown = 0;
+    float slowest = std::numeric_limits<float>::max();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Playtest::Thing& thing : Playtest::Field::Read().things) {
+                if (thing.kind != Playtest::ThingKind::stone) continue;
+                thrown = std::max(thrown, thing.gravity);
+                slowest = std::min(slowest, thing.gravity);
+            }
+            return slowest < thrown;
+        },
+        30))
+        << "every stone fell as it was thrown";
 }
 
 struct NewWeaponAfter {

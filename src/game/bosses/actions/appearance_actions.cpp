@@ -11,7 +11,7 @@
 namespace Shardvane::Scenes::GameScene::Boss::Components {
 
 Result InitializeComponent::Tick() {
-    // WIRE(crystals): TeslaOBehaviourComponent first, once the slowing is built
+    Root().Add<TeslaOBehaviourComponent>();
     Root().Add<TeslaGBehaviourComponent>();
     return Result::Success;
 }

@@ -62,8 +62,11 @@ void StoneBoss::OnEnable() {
     ListenWhileEnabled(GameEventType::SET_ONE_HIT_ALL_STONE, &StoneBoss::OnOneHit);
 }
 
-// WIRE(crystals): TeslaOBehaviourComponent first, once the slowing is built
-void StoneBoss::OnCreate() { Add<TeslaGBehaviourComponent>(); }
+// The tesla guns slow and burn stones as they do crystals.
+void StoneBoss::OnCreate() {
+    Add<TeslaOBehaviourComponent>();
+    Add<TeslaGBehaviourComponent>();
+}
 
 void StoneBoss::OnStart() {
     Redraw();
