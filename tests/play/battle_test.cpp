@@ -1,10 +1,13 @@
+#include "playtest/protocol.h"
 #include "support/game_test.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
 
+using Json = nlohmann::json;
 using Playtest::Field;
 using Playtest::Thing;
 using Playtest::ThingKind;
@@ -13,6 +16,8 @@ constexpr float kShipY = -3.5f;
 /// Seconds of battle in which the autopilot wins the first level, with room to spare.
 constexpr float kLongestLevel = 240;
 constexpr int kSeeds = 20;
+/// Frames between two looks for a bonus's guide, which holds the battle until it is closed.
+constexpr int kGuideGlance = 30;
 
 int LivingHp(const Field& field) {
     int living = 0;
@@ -59,6 +64,7 @@ protected:
         Flight flight;
         int leftBefore = 0;
         for (; flight.frames < seconds * Engine::Time::kFramesPerSecond; ++flight.frames) {
+            if (flight.frames % kGuideGlance == 0) CloseBonusGuide();
             Step();
             const Field field = Field::Read();
             flight.trace.push_back(Trace(field));
@@ -94,23 +100,29 @@ protected:
     std::vector<std::string> events;
 };
 
+// As a script reads it, by the names that scripts depend on.
 TEST_F(BattleTest, TheStateShowsTheShipItsShotsAndTheCrystals) {
     ASSERT_TRUE(StartLevel());
     game->RunSeconds(4);
-    const Playtest::State state = game->ReadState();
-    EXPECT_EQ(state.level, 1);
-    EXPECT_EQ(state.field.status, "NEW");
-    ASSERT_TRUE(state.field.ship);
-    EXPECT_NEAR(state.field.ship->position.y, kShipY, 1e-4);
-    EXPECT_GT(state.field.ship->radius, 0);
-    EXPECT_GT(state.counts.projectiles, 0);
-    EXPECT_GT(state.field.totalHp, 0);
-    EXPECT_EQ(state.field.leftHp, state.field.waitingHp + LivingHp(state.field));
-    ASSERT_THAT(state.field.things, testing::Contains(testing::Field(&Thing::kind, ThingKind::crystal)));
-    for (const Thing& crystal : state.field.things) {
-        EXPECT_GT(crystal.radius, 0.2f);
-        EXPECT_GT(crystal.gravity, 0) << "falls";
+    const Json state = Json::parse(Playtest::Answer(*game, "state"));
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["status"], "NEW");
+    EXPECT_NEAR(state["ship"]["y"].get<float>(), kShipY, 1e-4);
+    EXPECT_GT(state["ship"]["x"].get<float>(), -3);
+    EXPECT_GT(state["counts"]["projectiles"], 0);
+    EXPECT_GT(state["total_hp"], 0);
+    EXPECT_GE(state["coins"], state["earned"]);
+
+    int living = 0;
+    for (const Json& thing : state["things"]) {
+        if (thing["kind"] != "crystal") continue;
+        EXPECT_THAT(thing["class"].get<std::string>(), testing::StartsWith("Crystal"));
+        for (const char* member : {"x", "y", "vx", "vy"}) EXPECT_TRUE(thing[member].is_number()) << member;
+        EXPECT_GT(thing["radius"], 0.2f);
+        living += thing["hp"].get<int>();
     }
+    EXPECT_GT(living, 0);
+    EXPECT_EQ(state["left_hp"], state["waiting_hp"].get<int>() + living);
 }
 
 TEST_F(BattleTest, TheAutopilotKeepsItsFingerDownUntilItIsSwitchedOff) {

@@ -43,7 +43,14 @@ protected:
 TEST_F(FlowTest, WinCollectAndPlayTheNextLevel) {
     ASSERT_TRUE(StartLevel());
     game->SetAutopilot(true);
-    ASSERT_TRUE(RunUntilButton("MenuVictory.GetCoinClick", 120));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            CloseBonusGuide();
+            const Playtest::State state = game->ReadState();
+            const Playtest::Button* collect = state.FindButton("MenuVictory.GetCoinClick");
+            return collect && collect->interactable;
+        },
+        120));
     game->SetAutopilot(false);
     EXPECT_EQ(game->ReadState().level, 2);
     const std::uint64_t earned = Field::Read().earned;

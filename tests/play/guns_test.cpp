@@ -16,6 +16,8 @@ using Playtest::ThingKind;
 constexpr std::string_view kStrongLevel = "4";
 constexpr float kLongestWait = 40;
 constexpr std::size_t kEnoughHits = 3;
+/// Frames between two looks for a bonus's guide, which holds the battle until it is closed.
+constexpr int kGuideGlance = 30;
 /// Whether a bonus that hurts crystals is at work in this frame, by what the journal tells of it.
 bool IsBonusHurting(const std::vector<std::string>& events, bool& lightning) {
     const auto happened = [&events](std::string_view name) { return std::ranges::count(events, name) > 0; };
@@ -67,6 +69,7 @@ TEST_P(GunsTest, EachFittedGunHurtsRealCrystalsByItsOwnRule) {
     const int total = Field::Read().totalHp;
     bool lightning = false;
     for (int frame = 0; frame < kLongestWait * Engine::Time::kFramesPerSecond && losses.size() < kEnoughHits; ++frame) {
+        if (frame % kGuideGlance == 0) CloseBonusGuide();
         game->RunFrames();
         const bool isBonus = IsBonusHurting(game->TakeJournal().events, lightning);
         const Field field = Field::Read();

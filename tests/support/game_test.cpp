@@ -59,6 +59,13 @@ testing::AssertionResult GameTest::StartLevel() {
     return StartLevelAsNewPlayer();
 }
 
+void GameTest::CloseBonusGuide() {
+    const Playtest::State state = game->ReadState();
+    const auto guide = std::ranges::find_if(
+        state.buttons, [](const Playtest::Button& button) { return button.name.starts_with("BonusGuideCloseButton"); });
+    if (guide != state.buttons.end()) game->Tap(guide->name);
+}
+
 testing::AssertionResult GameTest::StartLevelAsNewPlayer() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
     game->Tap("GameManager.StartGame");
