@@ -59,6 +59,14 @@ TEST(AutopilotTest, ItShootsTheLowestCrystalWhileThatIsSafe) {
     EXPECT_NEAR(Flown(pilot, scene), 1.5f, 0.3f);
 }
 
+TEST(AutopilotTest, ACrowdedFieldThatFallsLaterStillGetsShot) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    for (float x = -2.5f; x < 2.6f; x += 1) scene.With(Crystal({x, 0.5f}, {0, -3}));
+    const float target = pilot.Aim(scene.field).value();
+    EXPECT_LT(std::abs(std::remainder(target + 2.5f, 1.0f)), 0.5f * 0.7f) << target << " is under no crystal";
+}
+
 TEST(AutopilotTest, ItGathersACoinWhenNothingThreatens) {
     Playtest::Autopilot pilot;
     Scene scene;
