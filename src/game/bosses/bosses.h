@@ -115,8 +115,6 @@ private:
 class BossSatellite final : public BaseBossBehaviour {
 public:
     BaseGameObjectCollection& Storage() const override;
-    /// The ship dies first, and the satellite with it once the battle goes on.
-    void OnRammedShip() override { Die(); }
 
 private:
     bool EndsTheLevel() const override { return false; }

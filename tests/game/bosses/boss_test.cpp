@@ -22,6 +22,7 @@ namespace {
 using namespace Shardvane;
 using Boss::Components::BossHasHitComponent;
 using Bosses::BaseBossBehaviour;
+using Bosses::BossSatellite;
 
 int Occurrences(const std::vector<std::string>& names, std::string_view name) {
     return static_cast<int>(std::ranges::count(names, name));
@@ -211,6 +212,23 @@ TEST_F(BossTest, TheOrangeTeslaSlowsTheStonesOfABoss) {
         },
         30))
         << "every stone fell as it was thrown";
+}
+
+TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnAfterAContinue) {
+    StartBossLevel(15);
+    ASSERT_TRUE(RunUntil([] { return BattleProperties::CrystalsChildren().Active().Count() >= 2; }));
+    BossSatellite* rammer = nullptr;
+    BattleProperties::CrystalsChildren().Active().ForEach<BossSatellite>(
+        [&](BossSatellite& satellite) { rammer = &satellite; });
+    ASSERT_NE(rammer, nullptr);
+    const Engine::Handle<BossSatellite> satellite = *rammer;
+    CrashTheShip();
+    satellite->OnRammedShip();
+    GameSceneManager::Instance()->Recover();
+    ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::NEW; }));
+    game->RunFrames(Engine::Time::kFramesPerSecond);
+    ASSERT_TRUE(satellite);
+    EXPECT_FALSE(satellite->Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH)) << "it lost no hit point";
 }
 
 struct NewWeaponAfter {
