@@ -6,6 +6,7 @@
 #include "game/meta/defeat/menu_defeat.h"
 #include "game/meta/defeat/recovery.h"
 #include "game/meta/defeat/restart_buttons.h"
+#include "game/meta/rewards/bonus_coins.h"
 #include "game/meta/rewards/rewarded_advert.h"
 #include "game/meta/start/get_coin_manager.h"
 #include "game/meta/victory/menu_offline.h"
@@ -121,6 +122,18 @@ void AddNewWeapon(Object& panel, MenuBossVictory&) {
     Body(box, Translated("ui.boss_victory.new_weapon")).Flex(1);
 }
 
+/// The one-time gift, shown while it applies.
+void AddBonusCoins(Object& panel) {
+    const Element box = Column(panel, Theme::kSmallGap).Named("BonusCoins").Width(kFill);
+    auto& bonus = box.Add<BonusCoins>();
+    bonus.title = Caption(box, Translated("ui.victory.gift"));
+    const Element gift = Card(box, "card_gold").Align(Anchor::kCentre).Animated();
+    bonus.container = gift;
+    Icon(gift, "gift").Tint(Theme::kGoldText);
+    Heading(gift, "+").TextColor(Theme::kGoldText);
+    bonus.text = CoinAmount(gift);
+}
+
 template <class Menu>
 Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
     const Element screen = Screen(canvas, std::move(name));
@@ -130,6 +143,7 @@ Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
     Showcase(panel, "Image/Rewards/trophy", Theme::kGold, kPictureSize);
     AddVictoryCoins(panel);
     AddNewWeapon(panel, menu);
+    AddBonusCoins(panel);
 
     const Element collect = Column(panel).Width(kFill).EasesIn();
     menu.getCoin = collect;

@@ -91,23 +91,27 @@ TEST_F(EndScreens, TheFirstContinueIsByAdvertAndTheNextCostsCoins) {
     EXPECT_EQ(Coins(), kBalance - 3000);
 }
 
-TEST_F(EndScreens, ShortOfCoinsAContinueOpensTheCoinsPanelAndChargesNothing) {
+TEST_F(EndScreens, ShortOfCoinsAContinueOpensTheCoinsShopAndChargesNothing) {
     options.offline = true;
     Restart();
-    StartBattle(2000);
+    StartBattle(2600);
     Die();
     game->Tap("ContinueButton:COINS");
-    EXPECT_EQ(Coins(), 2000);
-    // The offer waits while the player gets coins.
+    EXPECT_EQ(game->ReadState().screen, "MENU_IAP");
+    EXPECT_EQ(Coins(), 2600);
+    // A fresh store waits two hours for its first pack; the offer waits while the player gets coins.
+    game->MoveClock(2h);
     game->RunSeconds(6);
-    game->Tap("GetCoinManager.GetCoinOne");
+    game->Tap("IAPWatchAdBuyButton");
     game->EndAdvert(true);
     game->RunFrames();
-    EXPECT_EQ(Coins(), 3000);
+    EXPECT_EQ(Coins(), 3100);
 
+    game->Tap("IAP.ExitButton");
+    ASSERT_TRUE(RunUntilButton("ContinueButton:COINS"));
     game->Tap("ContinueButton:COINS");
     EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), 100);
 }
 
 TEST_F(EndScreens, TheOfferToContinueEndsAfterFiveSecondsAndTheRestartStays) {

@@ -10,6 +10,7 @@
 #include "game/data/saturating.h"
 #include "game/meta/defeat/menu_defeat.h"
 #include "game/meta/rewards/rewarded_advert.h"
+#include "game/meta/shop/menu_iap.h"
 
 namespace Shardvane::Scenes::GameScene::Defeat {
 namespace {
@@ -74,8 +75,7 @@ void ContinueButton::OnClick() {
 
     Tracker::TrackEvent("recover_action_coins");
     if (!component->Price().IsAffordable(GameProperties::Instance().Coins())) {
-        // WIRE(menus): the coins shop, MENU_IAP, in place of the coins panel
-        component->Owner().GetInParents<MenuDefeat>()->coinsPanel->SetActive(true);
+        GameSceneManager::Instance()->Open(MenuIAP::NAME);
         return;
     }
     component->Charge();

@@ -1,0 +1,238 @@
+#include "framework/common/event_manager.h"
+#include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menus_manager.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/data/ship_properties.h"
+#include "game/data/support_properties.h"
+#include "game/meta/garage/upgrades_manager.h"
+#include "game/meta/garage/weapons.h"
+#include "game/meta/start/game_manager.h"
+#include "support/framework_test.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Shardvane {
+namespace {
+
+using namespace std::chrono_literals;
+using Improvements::UpgradesManager;
+using testing::ElementsAre;
+using enum TypeUpgrade;
+
+/// The whole game with the garage open from the start menu.
+class Garage : public Testing::GameTest {
+protected:
+    void OpenGarage(std::uint64_t coins) {
+        ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+        GameProperties::Instance().SetCoins(coins);
+        game->Tap("UpgradeButton");
+        ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    }
+
+    /// As if the player had swiped the carousel to it.
+    void ShowGun(TypeGun type) {
+        Improvements::GarageManager::Instance()->weaponsContainer->GoTo(static_cast<int>(type) + 1);
+        game->RunFrames(60);
+    }
+
+    bool IsShown(std::string_view button) const { return game->ReadState().FindButton(button) != nullptr; }
+
+    static std::vector<std::string> Only(const std::vector<std::string>& events, std::string_view prefix) {
+        std::vector<std::string> kept;
+        std::ranges::copy_if(events, std::back_inserter(kept), [&](const std::string& name) {
+            // The guides tell of every close, open or not.
+            if (name == "GARAGE_WEAPON_GUIDE_END" && prefix != "GARAGE_WEAPON_GUIDE") return false;
+            return name.starts_with(prefix) || name == "CHANGED_GAME_COINS";
+        });
+        return kept;
+    }
+
+    static SupportProperties::Weapon& Weapon(TypeGun type) { return SupportProperties::Of(type); }
+};
+
+TEST_F(Garage, ABuyTakesThePriceRaisesTheValueAndIsStillThereAfterARestart) {
+    OpenGarage(3000);
+    Testing::EventRecorder events;
+    game->Tap("BuyButton:PRIMARY:DAMAGE");
+    EXPECT_THAT(Only(events.Take(), "BUY_UPGRADE"),
+                ElementsAre("CHANGED_GAME_COINS", "BUY_UPGRADE", "BUY_UPGRADE_BY_PRIMARY_DAMAGE"));
+    EXPECT_EQ(GameProperties::Instance().Coins(), 0);
+    EXPECT_EQ(ShipProperties::Damage(), 2);
+    EXPECT_EQ(UpgradesManager::Price(TypeGun::PRIMARY, DAMAGE), 3750);
+    // Out of coins, the row offers its step for an advert.
+    game->RunFrames();
+    EXPECT_FALSE(IsShown("BuyButton:PRIMARY:DAMAGE"));
+    EXPECT_TRUE(IsShown("WatchAdBuyButton:PRIMARY:DAMAGE"));
+
+    Restart();
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    EXPECT_EQ(ShipProperties::Damage(), 2);
+    EXPECT_EQ(UpgradesManager::Price(TypeGun::PRIMARY, DAMAGE), 3750);
+}
+
+TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
+    OpenGarage(1'000'000);
+    Weapon(TypeGun::BULLET).Line = 10;
+    EventManager::EmitEvent("GARAGE_BUY_CONTAINER_UPGRADE");
+    game->Tap("BuyButton:BULLET:LINE");
+    EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 11);
+    game->RunFrames();
+    EXPECT_FALSE(IsShown("BuyButton:BULLET:LINE"));
+    for (int line : {12, 13}) {
+        game->Tap("WatchAdBuyButton:BULLET:LINE");
+        game->EndAdvert(true);
+        game->RunFrames(3);
+        EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, line);
+    }
+    EXPECT_EQ(GameProperties::Instance().Coins(), 1'000'000 - 80'000);
+}
+
+TEST_F(Garage, ADoublingWaitsForItsRestoreAndAStepBoughtMeanwhileIsKept) {
+    OpenGarage(1000);
+    game->Tap("MaxAdButton:PRIMARY:RATE");
+    game->RunFrames(3);
+    EXPECT_EQ(ShipProperties::Rate(), 200);
+    // The rate is pending: neither its own doubling nor the coin rows', which double the same value, are offered.
+    EXPECT_FALSE(IsShown("MaxAdButton:PRIMARY:RATE"));
+    EXPECT_FALSE(UpgradesManager::SetTemporaryUpgrade(TypeGun::PRIMARY, COINS));
+    EXPECT_FALSE(UpgradesManager::SetTemporaryUpgrade(TypeGun::PRIMARY, RATE));
+    EXPECT_EQ(ShipProperties::Rate(), 200);
+
+    game->Tap("BuyButton:PRIMARY:RATE");
+    EXPECT_EQ(ShipProperties::Rate(), 202);
+    game->Tap("PlayButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    EXPECT_EQ(ShipProperties::Rate(), 202);
+
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_PLAYER_DEATH);
+    game->RunFrames();
+    EXPECT_EQ(ShipProperties::Rate(), 102);
+    EXPECT_EQ(Weapon(TypeGun::PRIMARY).TempRate.Value, 0);
+    EXPECT_TRUE(UpgradesManager::SetTemporaryUpgrade(TypeGun::PRIMARY, COINS));
+    EXPECT_EQ(ShipProperties::Rate(), 204);
+}
+
+TEST_F(Garage, ADoublingLeftByAnEndedRunIsUndoneAtTheNextStartAndAcidIsNeverDoubled) {
+    OpenGarage(0);
+    game->Tap("MaxAdButton:ROCKET:DAMAGE");
+    game->RunFrames(3);
+    EXPECT_EQ(Weapon(TypeGun::ROCKET).Damage.Value, 2);
+    EXPECT_FALSE(IsShown("MaxAdButton:PRIMARY:ACID"));
+    EXPECT_THROW(UpgradesManager::SetTemporaryUpgrade(TypeGun::ROCKET, ACID), std::out_of_range);
+
+    Restart();
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    EXPECT_EQ(Weapon(TypeGun::ROCKET).Damage.Value, 1);
+    EXPECT_EQ(Weapon(TypeGun::ROCKET).TempDamage.Value, 0);
+}
+
+TEST_F(Garage, CardsAndGuidesGainNothingHoweverOftenTheyAreShown) {
+    OpenGarage(0);
+    game->RunFrames();
+    Testing::EventRecorder events;
+    const std::size_t listeners = EventManager::ListenerCount();
+    const int objects = game->ReadState().counts.objects;
+    for (int round = 0; round < 3; ++round) {
+        game->Tap("MenuImprovements.coinBtnClick");
+        game->Tap("MenuImprovements.paodanBtnClick");
+        game->Tap("BuyIconGuideButton:PRIMARY:DAMAGE");
+        game->Tap("GuideGarageCloseNotificationButton");
+    }
+    EXPECT_EQ(EventManager::ListenerCount(), listeners);
+    EXPECT_EQ(game->ReadState().counts.objects, objects);
+
+    // The use button fits its gun once a press, whatever was shown before.
+    ShowGun(TypeGun::BULLET);
+    events.Take();
+    game->Tap("IconButton.OnUse:BULLET");
+    EXPECT_EQ(std::ranges::count(events.Take(), "GARAGE_WEAPON_AFTER_CHANGED"), 1);
+    EXPECT_EQ(ShipProperties::Instance().Support_TypeGun(), TypeGun::BULLET);
+    EXPECT_EQ(ShipProperties::Instance().TempSupport_TypeGun(), TypeGun::PRIMARY);
+}
+
+TEST_F(Garage, TheTwoPagersMoveTogetherAndEachMoveIsToldOnce) {
+    OpenGarage(0);
+    auto& garage = *Improvements::GarageManager::Instance();
+    Testing::EventRecorder events;
+    garage.weaponsContainer->GoTo(3);
+    EXPECT_THAT(Only(events.Take(), "GARAGE_WEAPON_"),
+                ElementsAre("GARAGE_WEAPON_BEFORE_CHANGED", "GARAGE_WEAPON_AFTER_CHANGED"));
+    EXPECT_EQ(garage.buttonsContainer->Page(), 3);
+    EXPECT_EQ(garage.CurrentType, TypeGun::MORTIRA);
+
+    // The current card opens its guide, which closes with its button; the next press opens it again.
+    game->RunFrames(60);
+    events.Take();
+    game->Tap("IconButton:MORTIRA");
+    game->Tap("GuideGarageCloseNotificationButton");
+    game->Tap("IconButton:MORTIRA");
+    // Every card's guide tells of a close.
+    std::vector<std::string> guides = Only(events.Take(), "GARAGE_WEAPON_GUIDE");
+    guides.erase(std::unique(guides.begin(), guides.end()), guides.end());
+    EXPECT_THAT(guides,
+                ElementsAre("GARAGE_WEAPON_GUIDE_BEGIN", "GARAGE_WEAPON_GUIDE_END", "GARAGE_WEAPON_GUIDE_BEGIN"));
+    game->Tap("GuideGarageCloseNotificationButton");
+
+    // Asked for a gun from outside, the carousel tells the guides but stays.
+    EventManager::EmitEvent("GARAGE_WEAPON_CHOOSE", TypeGun::BULLET);
+    EXPECT_THAT(Only(events.Take(), "GARAGE_WEAPON_"), ElementsAre("GARAGE_WEAPON_CHOOSE", "GARAGE_WEAPON_CHANGED"));
+    EXPECT_EQ(garage.CurrentType, TypeGun::MORTIRA);
+}
+
+TEST_F(Garage, AGunOutOfReachShowsItsLevelAndIsLentForOneBattleForAnAdvert) {
+    OpenGarage(0);
+    ShowGun(TypeGun::BULLET);
+    game->Tap("IconButton.OnUse:BULLET");
+    SupportProperties::Instance().offerRule = &SupportProperties::Weapon::Enabled;
+    ShowGun(TypeGun::TESLA);
+    const Playtest::State state = game->ReadState();
+    EXPECT_THAT(state.texts, testing::Contains("Level 21"));
+    EXPECT_FALSE(IsShown("IconButton.OnUse:TESLA"));
+    ASSERT_TRUE(RunUntilButton("TryButton:TESLA"));
+
+    game->Tap("TryButton:TESLA");
+    game->EndAdvert(true);
+    game->RunFrames(3);
+    EXPECT_EQ(ShipProperties::Instance().Support_Gun.Value, 3);
+    EXPECT_EQ(ShipProperties::Instance().TempSupport_Gun.Value, 0);
+    EXPECT_EQ(GameProperties::Instance().WeaponTries.Value, 1);
+
+    game->Tap("PlayButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_PLAYER_DEATH);
+    game->RunFrames();
+    EXPECT_EQ(ShipProperties::Instance().Support_Gun.Value, 0);
+    EXPECT_EQ(ShipProperties::Instance().TempSupport_Gun.Value, -1);
+}
+
+TEST_F(Garage, TheGaragesGuideWalksThroughWhatThePlayerCanAffordAndLetsGo) {
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+        game->Set(step, "true");
+    OpenGarage(5000);
+    const auto pulsing = [this](std::string_view button) {
+        Object* found = MenusManager::Find(ScreenNames::kGarage)->Owner().Find(button);
+        return found && found->Require<StateAnimator>().CurrentState() == "Pulse";
+    };
+    EXPECT_FALSE(IsShown("Improvements.BackButton"));
+    EXPECT_FALSE(IsShown("PlayButton"));
+    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:DAMAGE"));
+    game->Tap("BuyButton:PRIMARY:DAMAGE");
+    game->RunFrames();
+    EXPECT_FALSE(pulsing("BuyButton:PRIMARY:DAMAGE"));
+    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:RATE"));
+    game->Tap("BuyButton:PRIMARY:RATE");
+    game->RunFrames();
+    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:COINS"));
+    game->Tap("BuyButton:PRIMARY:COINS");
+    game->RunFrames();
+    EXPECT_TRUE(GameProperties::Instance().Guides.Step4Finished());
+    EXPECT_TRUE(IsShown("Improvements.BackButton"));
+    EXPECT_TRUE(IsShown("PlayButton"));
+}
+
+} // namespace
+} // namespace Shardvane

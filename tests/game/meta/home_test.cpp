@@ -1,0 +1,68 @@
+#include "engine/core/stage.h"
+#include "framework/ui/game_scene_manager.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/meta/start/game_manager.h"
+#include "support/game_test.h"
+
+namespace Shardvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Home : public Testing::GameTest {
+protected:
+    void GoHome() {
+        game->Tap("HomeButton");
+        ASSERT_TRUE(RunUntilScreen("HOME_MENU"));
+    }
+
+    bool IsShown(std::string_view button) const { return game->ReadState().FindButton(button) != nullptr; }
+    static bool IsGateOpen() { return GameManager::Instance()->isStartGame; }
+};
+
+TEST_F(Home, StartEndsInTheBattleAndEnterInTheGarageWithTheGateOpen) {
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    GoHome();
+    EXPECT_TRUE(IsShown("StartButton"));
+    EXPECT_FALSE(IsShown("EnterButton"));
+    game->Tap("StartButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGuideStep1));
+    EXPECT_TRUE(IsGateOpen());
+
+    GameSceneManager::Instance()->HomeScene();
+    ASSERT_TRUE(RunUntilScreen("HOME_MENU"));
+    EXPECT_FALSE(IsShown("StartButton"));
+    game->Tap("EnterButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    EXPECT_TRUE(IsGateOpen());
+
+    // Leaving the garage reloads the game, which waits at the gate again.
+    game->Tap("Improvements.BackButton");
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_FALSE(IsGateOpen());
+    EXPECT_EQ(game->ReadState().screen, "");
+}
+
+TEST_F(Home, AfterTimeAwayStartLeadsToTheCoinsMinedMeanwhile) {
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    Restart(3h);
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    ASSERT_NE(GameProperties::Instance().OfflineCoins(), 0);
+    GoHome();
+    game->Tap("StartButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kOffline));
+    EXPECT_TRUE(IsGateOpen());
+}
+
+TEST_F(Home, TheGaragesPlayButtonStartsABattleWhereverTheGarageWasOpenedFrom) {
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    game->Tap("UpgradeButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    game->Tap("PlayButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGuideStep1));
+    EXPECT_TRUE(IsGateOpen());
+}
+
+} // namespace
+} // namespace Shardvane

@@ -1,0 +1,148 @@
+#include "channel/sdk_manager.h"
+#include "engine/services/preferences.h"
+#include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menus_manager.h"
+#include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
+#include "game/data/screen_names.h"
+#include "game/meta/daily/menu_daily_bonus.h"
+#include "game/meta/shop/menu_iap.h"
+#include "support/framework_test.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Shardvane {
+namespace {
+
+using namespace std::chrono_literals;
+using UI::DailyBonus::MenuDailyBonus;
+
+class ShopAndDailyBonus : public Testing::GameTest {
+protected:
+    std::string TimerText() const {
+        return MenusManager::Find(MenuIAP::NAME)
+            ->Owner()
+            .GetInChildren<IapAdvertTimerComponent>()
+            ->Owner()
+            .Require<Label>()
+            .text;
+    }
+
+    void OpenShop() {
+        GameSceneManager::Instance()->Open(MenuIAP::NAME);
+        ASSERT_TRUE(RunUntilScreen(MenuIAP::NAME));
+    }
+
+    /// Which tiles show their claimed mark.
+    static std::vector<bool> Marks() {
+        std::vector<bool> marks;
+        for (const auto& tile : dynamic_cast<MenuDailyBonus&>(*MenusManager::Find(MenuDailyBonus::NAME)).datas) {
+            marks.push_back(tile->Owner().Find("DONE_Container")->IsActiveSelf());
+        }
+        return marks;
+    }
+
+    static std::uint64_t Coins() { return GameProperties::Instance().Coins(); }
+};
+
+TEST_F(ShopAndDailyBonus, TheShopsWaitIsTheSameInEveryTimeZoneAndOneCountdownRunsIt) {
+    options.utcOffset = 8h;
+    Restart();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    // A fresh store waits two hours for the first pack.
+    game->MoveClock(90min);
+    OpenShop();
+    EXPECT_EQ(TimerText(), "29:59");
+    EXPECT_FALSE(game->ReadState().FindButton("IAPWatchAdBuyButton")->interactable);
+    const int routines = game->ReadState().counts.routines;
+    EventManager::EmitEvent(GameEventType::IAP_AD_WAITING);
+    EventManager::EmitEvent(GameEventType::IAP_AD_WAITING);
+    EXPECT_EQ(game->ReadState().counts.routines, routines);
+
+    game->MoveClock(2h);
+    game->RunSeconds(1.5f);
+    EXPECT_EQ(TimerText(), "Ready");
+    ASSERT_TRUE(RunUntilButton("IAPWatchAdBuyButton"));
+}
+
+TEST_F(ShopAndDailyBonus, APackPaidAsTheShopClosesIsKeptAndStartsTheWait) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->MoveClock(2h);
+    OpenShop();
+    game->Tap("IAPWatchAdBuyButton");
+    game->EndAdvert(true);
+    game->Tap("IAP.ExitButton");
+    game->RunSeconds(2);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(game->ReadState().screen, "");
+
+    OpenShop();
+    EXPECT_THAT(TimerText(), testing::StartsWith("01:59:5"));
+    Restart(1h);
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_EQ(Coins(), 500);
+    OpenShop();
+    EXPECT_THAT(TimerText(), testing::StartsWith("59:5"));
+}
+
+TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaims) {
+    ASSERT_TRUE(RunUntilButton("DailyBonusButton"));
+    std::uint64_t paid = 0;
+    for (int day = 0; day < 15; ++day) {
+        if (day == 8) {
+            // A new start from the second week on forgets the first week's keys, and must not lose this week's.
+            Restart();
+            ASSERT_TRUE(RunUntilButton("DailyBonusButton"));
+        }
+        game->Tap("DailyBonusButton");
+        ASSERT_TRUE(RunUntilScreen(MenuDailyBonus::NAME)) << day;
+        std::vector<bool> expected(7, false);
+        for (int tile = 0; tile < day % 7; ++tile) expected[tile] = true;
+        EXPECT_EQ(Marks(), expected) << "day " << day;
+
+        const bool tripled = day % 3 == 2;
+        game->Tap(tripled ? "DailyBonusClaimButtonThird" : "DailyBonusClaimButton");
+        if (tripled) game->EndAdvert(true);
+        game->RunFrames(3);
+        paid += (day % 7 + 1) * 5000 * (tripled ? 3 : 1);
+        EXPECT_EQ(Coins(), paid) << "day " << day;
+        expected[day % 7] = true;
+        EXPECT_EQ(Marks(), expected) << "day " << day;
+
+        // A second claim on the same day pays nothing, and says so.
+        game->Tap("DailyBonusClaimButton");
+        EXPECT_EQ(Coins(), paid);
+        EXPECT_THAT(game->TakeJournal().toasts, testing::Contains("今天已经签到请明天再来!"));
+
+        game->Tap("DailyBonusCloseButton");
+        EXPECT_EQ(game->ReadState().screen, "");
+        game->MoveClock(24h);
+        game->RunFrames();
+    }
+    EXPECT_EQ(Preferences::Get().GetInt("day_15"), 1);
+    EXPECT_EQ(Preferences::Get().GetInt("day_9"), 1);
+}
+
+TEST_F(ShopAndDailyBonus, ClosingTheDailyBonusGoesBackToWhereThePlayerWas) {
+    ASSERT_TRUE(RunUntilButton("DailyBonusButton"));
+    for (int round = 0; round < 2; ++round) {
+        game->Tap("DailyBonusButton");
+        ASSERT_TRUE(RunUntilScreen(MenuDailyBonus::NAME));
+        game->Tap("DailyBonusCloseButton");
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        EXPECT_EQ(game->ReadState().screen, "");
+    }
+
+    game->Tap("UpgradeButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    for (int round = 0; round < 2; ++round) {
+        game->Tap("MenuImprovements.qiandaoBtnClick");
+        ASSERT_TRUE(RunUntilScreen(MenuDailyBonus::NAME));
+        game->Tap("DailyBonusCloseButton");
+        ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    }
+}
+
+} // namespace
+} // namespace Shardvane
