@@ -28,6 +28,8 @@ protected:
     void StartBattle(std::uint64_t balance = kBalance) {
         ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
         GameProperties::Instance().SetCoins(balance);
+        // The first victory's gift has been had, so that each balance counts this level's coins alone.
+        GameProperties::Instance().BonusesRules.Rule1Finished = true;
         game->Tap("GameManager.StartGame");
         ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
     }
