@@ -96,5 +96,16 @@ TEST_F(FlowTest, DieContinueByAdvertDieContinueByCoinsDieAndRestart) {
     EXPECT_EQ(Field::Read().status, "NEW");
 }
 
+TEST_F(FlowTest, TheHomeHasItsMusicAndTheFirstHandOverCutsNoneShort) {
+    const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    ASSERT_TRUE(RunUntil(isLobbyPlaying));
+    EXPECT_EQ(std::ranges::count(game->TakeJournal().sounds, "lobby"), 1);
+
+    game->Tap("HomeButton");
+    ASSERT_TRUE(RunUntilButton("StartButton"));
+    EXPECT_TRUE(isLobbyPlaying());
+}
+
 } // namespace
 } // namespace Testing

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/sound/sounds_manager.h"
 #include "game/meta/home/home_menu.h"
 
 namespace Shardvane::Content {
@@ -17,6 +18,9 @@ void AddHome(Scene& scene, Object& splash) {
 
     const Element screen = Screen(canvas, "Home", Backdrop::Opaque);
     canvas.Add<MenusManager>().menus.emplace_back(screen.Add<HomeMenu>());
+    auto& lobby = screen.Add<AudioSource>("Sounds/lobby");
+    lobby.loop = true;
+    screen.Add<Scenes::InitScene::SoundsManager>().lobby = lobby;
 
     const Element page = Page(screen);
     Spacer(page);

@@ -6,7 +6,14 @@
 #include "game/data/screen_names.h"
 #include "online/leaderboards/leaderboard_manager.h"
 
-namespace Shardvane::Scenes::GameScene {
+namespace Shardvane::Scenes {
+namespace {
+
+bool IsMusicOn() { return WithProperties::Common().BackgroundSoundsSettingEnabled; }
+
+} // namespace
+
+namespace GameScene {
 namespace {
 
 constexpr EnumTable<TypeGun, SoundsManager::Source SoundsManager::*> kShots{{
@@ -19,8 +26,6 @@ constexpr EnumTable<TypeGun, SoundsManager::Source SoundsManager::*> kShots{{
     &SoundsManager::poison,
     &SoundsManager::laser,
 }};
-
-bool IsMusicOn() { return WithProperties::Common().BackgroundSoundsSettingEnabled; }
 
 bool IsSoundOn() { return WithProperties::Common().GameSoundsSettingEnabled; }
 
@@ -79,4 +84,10 @@ void SoundsManager::PlayJingle(const Source& first, const Source& second) const 
     second->PlayDelayed(kGap);
 }
 
-} // namespace Shardvane::Scenes::GameScene
+} // namespace GameScene
+
+void InitScene::SoundsManager::OnEnable() {
+    if (IsMusicOn()) lobby->Play();
+}
+
+} // namespace Shardvane::Scenes

@@ -54,3 +54,17 @@ private:
 };
 
 } // namespace Shardvane::Scenes::GameScene
+
+namespace Shardvane::Scenes::InitScene {
+
+/// The home's music, under the player's music switch. It belongs to the home screen, so that the start scene's first
+/// moment, which only hands over to the game, starts nothing that the game would cut short.
+class SoundsManager final : public Component {
+public:
+    Handle<AudioSource> lobby;
+
+private:
+    void OnEnable() override;
+};
+
+} // namespace Shardvane::Scenes::InitScene
