@@ -1,6 +1,5 @@
 #include "content/screens/end_screens.h"
 
-#include "content/screens/coins_panel.h"
 #include "game/data/vocabulary.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/defeat/menu_defeat.h"
@@ -8,7 +7,6 @@
 #include "game/meta/defeat/restart_buttons.h"
 #include "game/meta/rewards/bonus_coins.h"
 #include "game/meta/rewards/rewarded_advert.h"
-#include "game/meta/start/get_coin_manager.h"
 #include "game/meta/victory/menu_offline.h"
 #include "game/meta/victory/menu_victory.h"
 
@@ -84,7 +82,6 @@ Handle<BaseMenu> AddDefeatScreen(Object& canvas, std::string name) {
     Showcase(panel, "Image/Rewards/wreck", Theme::kRed, kPictureSize);
     AddRestartButtons(panel, menu);
     AddContinueOffer(panel, menu);
-    menu.coinsPanel = AddCoinsPanel(screen).Owner();
     return menu;
 }
 

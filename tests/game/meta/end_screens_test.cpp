@@ -10,6 +10,8 @@
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
+#include "game/meta/defeat/menu_defeat.h"
+#include "game/meta/shop/menu_iap.h"
 #include "game/meta/victory/menu_victory.h"
 #include "support/game_test.h"
 
@@ -114,6 +116,22 @@ TEST_F(EndScreens, ShortOfCoinsAContinueOpensTheCoinsShopAndChargesNothing) {
     game->Tap("ContinueButton:COINS");
     EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
     EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(EndScreens, TheDefeatScreensOwnAdvertContinuesOnceHoweverOftenTheChannelReportsIt) {
+    StartBattle();
+    Die();
+    auto* menu = dynamic_cast<Scenes::GameScene::MenuDefeat*>(MenusManager::Instance()->ActiveMenu());
+    ASSERT_TRUE(menu);
+    game->TakeJournal();
+    menu->ContinueBtnClick();
+    EXPECT_EQ(game->ReadState().advert, 101);
+    game->EndAdvert(true);
+    ReportRewardAgain(101);
+    game->RunFrames();
+    EXPECT_EQ(game->ReadState().screen, ScreenNames::kBattle);
+    EXPECT_EQ(std::ranges::count(log.lines, "continueBtnClick..."), 1);
+    EXPECT_EQ(std::ranges::count(game->TakeJournal().events, GameSceneEventType::BATTLE_CONTINUE_ON_RECOVER_LEVEL), 1);
 }
 
 TEST_F(EndScreens, TheOfferToContinueEndsAfterFiveSecondsAndTheRestartStays) {

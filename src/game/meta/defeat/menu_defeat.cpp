@@ -1,5 +1,6 @@
 #include "game/meta/defeat/menu_defeat.h"
 
+#include "framework/ui/game_scene_manager.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/data/battle_properties.h"
 #include "game/meta/rewards/adverts.h"
@@ -24,12 +25,30 @@ void MenuDefeat::OnDisable() {
 }
 
 void MenuDefeat::OnFrame() {
-    if (!isContinue || (coinsPanel && coinsPanel->IsActive())) return;
+    if (!isContinue) return;
     leveTime += Time::Delta();
     continueImage->fillAmount = std::min(leveTime / static_cast<float>(continueTime), 1.0f);
     if (continueImage->fillAmount < 1) return;
     isContinue = false;
     continueGroup->SetActive(false);
+}
+
+void MenuDefeat::ContinueBtnClick() {
+    constexpr int kContinueAdvert = 101;
+    Log::Info("continueBtnClick...");
+    if (const auto sdk = SdkManager::Instance()) {
+        sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, &MenuDefeat::WatchVideoSuccess), "",
+                    kContinueAdvert);
+    }
+}
+
+void MenuDefeat::WatchVideoSuccess() {
+    // A channel may report a reward twice; this opening of the screen pays one continue.
+    if (IsRewarded) return;
+    IsRewarded = true;
+    GameSceneManager::Instance()->Recover();
+    Owner().SetActive(false);
+    baseBg->SetActive(false);
 }
 
 void MenuBossDefeat::OnEnable() {

@@ -19,8 +19,6 @@ public:
     Handle<UiImage> continueImage;
     Handle<Object> continueGroup;
     Handle<Object> baseBg;
-    /// Where coins are got when the continue costs more than the player has. The offer waits while it is open.
-    Handle<Object> coinsPanel;
 
     /// Seconds since the screen opened.
     float leveTime = 0;
@@ -29,6 +27,11 @@ public:
     bool IsRewarded = false;
 
     std::string_view Name() const override { return NAME; }
+
+    /// A continue for a rewarded advert, for a screen that binds it; the continue buttons have their own.
+    void ContinueBtnClick();
+    /// Its reward: the level goes on, and this screen makes way at once.
+    void WatchVideoSuccess();
 
 protected:
     void OnEnable() override;

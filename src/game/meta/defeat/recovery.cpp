@@ -8,7 +8,6 @@
 #include "game/data/battle_properties.h"
 #include "game/data/game_properties.h"
 #include "game/data/saturating.h"
-#include "game/meta/defeat/menu_defeat.h"
 #include "game/meta/rewards/rewarded_advert.h"
 #include "game/meta/shop/menu_iap.h"
 
