@@ -75,7 +75,11 @@ private:
     void OnCreate() override;
 
     /// The doublings of this run since the last restore, in order.
-    static std::vector<Doubling>& ToRestore() { return RunState<std::vector<Doubling>>(); }
+    struct Doublings {
+        std::vector<Doubling> pending;
+    };
+
+    static std::vector<Doubling>& ToRestore() { return RunState<Doublings>().pending; }
 };
 
 } // namespace Improvements

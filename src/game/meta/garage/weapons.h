@@ -34,7 +34,11 @@ public:
     static void Restore();
 
 private:
-    static std::vector<TypeGun>& ToRestore() { return RunState<std::vector<TypeGun>>(); }
+    struct Loans {
+        std::vector<TypeGun> guns;
+    };
+
+    static std::vector<TypeGun>& ToRestore() { return RunState<Loans>().guns; }
 };
 
 namespace Improvements {

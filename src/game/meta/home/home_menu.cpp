@@ -13,7 +13,11 @@ namespace Shardvane::Scenes::InitScene {
 namespace {
 
 /// The start scene has handed over to the game once in this run.
-bool& HasHandedOver() { return RunState<bool>(); }
+struct HandOver {
+    bool done = false;
+};
+
+bool& HasHandedOver() { return RunState<HandOver>().done; }
 
 bool RequiresUpgrade() { return WithProperties::Common().RequiresUpgrade(); }
 
