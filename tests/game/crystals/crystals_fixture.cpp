@@ -16,6 +16,8 @@ using namespace Shardvane;
 
 namespace {
 
+constexpr std::string_view kIdle = "generator has no crystals";
+
 /// Goes with its first hit, as the ship's own shots do.
 class Shot final : public Scenes::GameScene::Bullets::BaseBullet {
     void OnTriggerEnter(Engine::Collider& other) override {
@@ -37,9 +39,14 @@ void CrystalsTest::StartBattle(int level) {
     BattleProperties::CrystalsChildren().Dispose();
     BattleProperties::LeftHP() = 0;
     BattleProperties::TotalHP() = 0;
-    // The ship holds its fire, and the generator finds the field empty and its queue too, and stops.
+    // The generator finds the field empty and its queue too, and stops: it hands out none of the crystals that the
+    // test builds and brings in itself. Then the ship holds its fire, and its last shots fly away.
+    const auto idle = [&] {
+        return std::ranges::any_of(log.lines, [](const std::string& line) { return line.find(kIdle) != line.npos; });
+    };
+    ASSERT_TRUE(RunUntil(idle, 1));
     Player::Instance()->Gun->ToggleShooting(false);
-    game->RunFrames(3);
+    ASSERT_TRUE(RunUntil([&] { return game->ReadState().counts.projectiles == 0; }, 1));
     (void)log.TakeErrors();
 }
 

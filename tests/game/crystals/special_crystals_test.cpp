@@ -57,9 +57,11 @@ TEST_F(SpecialCrystals, ACrystalFrozenWhileItSlidesInFallsAgainWhenTheFreezeEnds
     Freeze(1);
     game->RunFrames(kFramesPerSecond / 2);
     EXPECT_TRUE(sliding.Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::Freeze));
-    // The freeze ends, and the teleport goes on from where it stood: less than a second to grow back.
-    game->RunFrames(2 * kFramesPerSecond);
-    EXPECT_TRUE(Falls(sliding));
+    EXPECT_TRUE(teleporting.Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::Freeze));
+    // The freeze ends; the slide goes on from where it stood, and so does the teleport.
+    game->RunFrames(kFramesPerSecond / 2);
+    EXPECT_TRUE(RunUntil([&] { return Falls(sliding) && Falls(teleporting); }, 3))
+        << "the sliding one " << Falls(sliding).message() << "; the teleporting one " << Falls(teleporting).message();
     EXPECT_TRUE(CountIsTrue());
 }
 
