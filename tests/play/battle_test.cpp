@@ -18,6 +18,13 @@ constexpr float kLongestLevel = 240;
 constexpr int kSeeds = 20;
 /// Frames between two looks for a bonus's guide, which holds the battle until it is closed.
 constexpr int kGuideGlance = 30;
+/// Every fifth level is a boss's.
+constexpr int kBossEvery = 5;
+constexpr int kLastCrystalLevel = 39;
+/// Times the level's number: the damage of guns that a player who reaches the level has.
+constexpr int kGunsFit = 3;
+/// The stored value of the support ship's bullet gun.
+constexpr std::string_view kBulletGun = "0";
 
 int LivingHp(const Field& field) {
     int living = 0;
@@ -139,34 +146,67 @@ TEST_F(BattleTest, TheAutopilotKeepsItsFingerDownUntilItIsSwitchedOff) {
 /// A level, and the seed of the game.
 using Game = std::tuple<int, int>;
 
-class EverySeedTest : public BattleTest, public testing::WithParamInterface<Game> {};
+class EverySeedTest : public BattleTest, public testing::WithParamInterface<Game> {
+protected:
+    /// The level of the parameter begins on its seed, and the autopilot wins it: the count stays true after every
+    /// frame, the victory comes once, and the next level is the one to play.
+    void ExpectWin(const std::function<void(int level)>& fitGuns = [](int /*level*/) {}) {
+        const auto [level, seed] = GetParam();
+        options.seed = seed;
+        Restart();
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        game->Set("GAME_LEVEL", std::to_string(level));
+        fitGuns(level);
+        ASSERT_TRUE(StartLevel());
+        const Flight flight = FlyLevel();
+        EXPECT_THAT(flight.faults, testing::IsEmpty());
+        ASSERT_EQ(flight.status, "WIN") << "after " << flight.frames << " frames";
 
-TEST_P(EverySeedTest, TheAutopilotWinsTheLevelAndItsCountStaysTrue) {
-    const auto [level, seed] = GetParam();
-    options.seed = seed;
-    Restart();
-    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    game->Set("GAME_LEVEL", std::to_string(level));
-    ASSERT_TRUE(StartLevel());
-    const Flight flight = FlyLevel();
-    EXPECT_THAT(flight.faults, testing::IsEmpty());
-    ASSERT_EQ(flight.status, "WIN") << "after " << flight.frames << " frames";
-
-    for (int frame = 0; frame < kPatience * Engine::Time::kFramesPerSecond && Count("BATTLE_WIN") == 0; ++frame) {
-        Step();
+        for (int frame = 0; frame < kPatience * Engine::Time::kFramesPerSecond && Count("BATTLE_WIN") == 0; ++frame) {
+            Step();
+        }
+        game->RunSeconds(1);
+        EXPECT_EQ(game->ReadState().level, level + 1);
+        EXPECT_EQ(Count("BATTLE_BEGIN_WIN"), 1);
+        EXPECT_EQ(Count("BATTLE_WIN"), 1);
+        EXPECT_EQ(Count("PLAYER_DEATH"), 0);
     }
-    game->RunSeconds(1);
-    EXPECT_EQ(game->ReadState().level, level + 1);
-    EXPECT_EQ(Count("BATTLE_BEGIN_WIN"), 1);
-    EXPECT_EQ(Count("BATTLE_WIN"), 1);
-    EXPECT_EQ(Count("PLAYER_DEATH"), 0);
-}
+};
+
+TEST_P(EverySeedTest, TheAutopilotWinsTheLevelAndItsCountStaysTrue) { ExpectWin(); }
 
 // The first level on many seeds, and the fourth, whose crystals split more and steal from each other, on a few.
 INSTANTIATE_TEST_SUITE_P(FirstLevel, EverySeedTest,
                          testing::Combine(testing::Values(1), testing::Range(1, kSeeds + 1)));
 INSTANTIATE_TEST_SUITE_P(FourthLevel, EverySeedTest,
                          testing::Combine(testing::Values(4), testing::Range(1, kSeeds / 4 + 1)));
+
+/// A player whose guns have kept pace with the levels: the ship's own gun and the bullets of its support ship deal
+/// three times the level's number.
+using CrystalLevelTest = EverySeedTest;
+
+TEST_P(CrystalLevelTest, TheAutopilotWithGunsFitForTheLevelWinsItAndItsCountStaysTrue) {
+    ExpectWin([this](int level) {
+        game->Set("SUPPORT_GUN", kBulletGun);
+        for (const char* damage : {"PRIMARY_WEAPON_DAMAGE", "BULLET_WEAPON_DAMAGE"})
+            game->Set(damage, std::to_string(kGunsFit * level));
+    });
+}
+
+std::vector<int> CrystalLevels(int first, int last, int every = 1) {
+    std::vector<int> levels;
+    for (int level = first; level <= last; level += every) {
+        if (level % kBossEvery != 0) levels.push_back(level);
+    }
+    return levels;
+}
+
+// Every crystal level after the first on one seed, and every third on two more.
+INSTANTIATE_TEST_SUITE_P(EveryLevel, CrystalLevelTest,
+                         testing::Combine(testing::ValuesIn(CrystalLevels(2, kLastCrystalLevel)), testing::Values(1)));
+INSTANTIATE_TEST_SUITE_P(EveryThirdLevel, CrystalLevelTest,
+                         testing::Combine(testing::ValuesIn(CrystalLevels(2, kLastCrystalLevel, 3)),
+                                          testing::Values(2, 3)));
 
 TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
     std::vector<std::string> traces[2];

@@ -8,6 +8,8 @@
 #include "game/battle/flow/canvas_script.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
+#include "game/crystals/levels/crystal_manager_v1.h"
+#include "game/crystals/levels/crystal_manager_v2.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
 #include "game/crystals/levels/level.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
@@ -234,15 +236,72 @@ struct Composition {
     bool operator==(const Composition&) const = default;
 };
 
-Composition BuildLevel(int level, std::uint64_t seed) {
+/// One of the three generators: the one in use, and the two that came before it.
+struct Generator {
+    std::string_view name;
+    void (*initialize)();
+    int (*roots)();
+    int (*crystals)();
+    /// The least and the most roots of a level.
+    std::pair<int, int> (*expectedRoots)(int level);
+    /// The special parts that its levels may have; none for any.
+    std::set<CrystalComponentType> parts{};
+};
+
+void PrintTo(const Generator& generator, std::ostream* out) { *out << generator.name; }
+
+/// Three trees on the first levels, more from the fourth and more again from the sixth.
+std::pair<int, int> RecipeRoots(int level) {
+    return level < 4 ? std::pair(3, 3) : level < 6 ? std::pair(4, 6) : std::pair(6, 8);
+}
+
+/// Each earlier generator is a scene component of its own, beside the one that the game uses.
+template <class Manager>
+Manager& Place() {
+    if (const auto manager = Manager::Instance()) return *manager;
+    return Engine::Object::Create("EarlierGenerator").template Add<Manager>();
+}
+
+using enum CrystalComponentType;
+
+const Generator kGenerators[]{
+    {.name = "InUse",
+     .initialize = [] { Scenes::GameScene::CanvasScript::CrystalManager().Initialize(); },
+     .roots = [] { return V1::Level::TotalRootCrystalsGenerated(); },
+     .crystals = [] { return V1::Level::TotalCrystalsGenerated(); },
+     .expectedRoots = RecipeRoots},
+    // The first knows no breeding trees but the extra-move one, nor coin or shield carriers.
+    {.name = "First",
+     .initialize = [] { Place<V1::CrystalManagerV1>().Initialize(); },
+     .roots = [] { return V1::Level::TotalRootCrystalsGenerated(); },
+     .crystals = [] { return V1::Level::TotalCrystalsGenerated(); },
+     .expectedRoots = RecipeRoots,
+     .parts = {HAS_REGEN, EXPLOSIVE, GENERATOR_CRYSTALS, CAN_TELEPORT, EXTRA_MOVE, LOOSING_SIZE, CANNIBAL,
+               HAS_FREEZING_BONUS}},
+    // The second grows trees of random parts, from three to five of them.
+    {.name = "Second",
+     .initialize = [] { Place<V2::CrystalManagerV2>().Initialize(); },
+     .roots = [] { return V2::Level::TotalRootCrystalsGenerated(); },
+     .crystals = [] { return V2::Level::TotalCrystalsGenerated(); },
+     .expectedRoots = [](int /*level*/) { return std::pair(3, 5); },
+     .parts = {EXPLOSIVE, GENERATOR_CRYSTALS, CAN_TELEPORT, EXTRA_MOVE, HAS_MANY_COINS, LOOSING_SIZE, CANNIBAL,
+               HAS_FREEZING_BONUS}},
+};
+
+/// Every crystal has these, whatever makes it special.
+const std::set<CrystalComponentType> kEveryCrystals{
+    CRYSTAL_MAIN,    HAS_HIT,           HAS_COIN,          EXPLODE_DEAD,       HAS_BONUS,
+    CREATE_CHILDREN, TESLA_O_BEHAVIOUR, TESLA_G_BEHAVIOUR, FREEZING_BEHAVIOUR, SLOW_MOTION_BEHAVIOUR};
+
+Composition BuildLevel(const Generator& generator, int level, std::uint64_t seed) {
     BattleProperties::CrystalsPrimary().Dispose();
     BattleProperties::CrystalsChildren().Dispose();
     BattleProperties::TotalHP() = 0;
     WithProperties::Common().Level = level;
     Engine::Random::Seed(seed);
-    Scenes::GameScene::CanvasScript::CrystalManager().Initialize();
+    generator.initialize();
 
-    Composition built{.roots = V1::Level::TotalRootCrystalsGenerated(), .totalHp = BattleProperties::TotalHP()};
+    Composition built{.roots = generator.roots(), .totalHp = BattleProperties::TotalHP()};
     BattleProperties::AllCrystals().ForEach<BaseCrystal>([&](const BaseCrystal& crystal) {
         std::vector<CrystalComponentType> kinds;
         for (const auto& [kind, part] : crystal.Components()) kinds.push_back(kind);
@@ -252,23 +311,23 @@ Composition BuildLevel(int level, std::uint64_t seed) {
     return built;
 }
 
-TEST_F(CrystalsTest, EveryCrystalLevelIsBuiltWholeWinnableAndTheSameFromOneSeed) {
+class EachGenerator : public CrystalsTest, public testing::WithParamInterface<Generator> {};
+
+TEST_P(EachGenerator, BuildsEveryCrystalLevelWholeWinnableOfItsOwnKindsAndTheSameFromOneSeed) {
+    const Generator& generator = GetParam();
     StartBattle();
     for (int level = 1; level <= 40; ++level) {
         if (level % 5 == 0) continue; // a boss's
         SCOPED_TRACE(testing::Message() << "level " << level);
-        const Composition built = BuildLevel(level, 1000 + level);
+        const Composition built = BuildLevel(generator, level, 1000 + level);
 
-        const auto [least, most] = level == 1  ? std::pair(3, 3)
-                                   : level < 4 ? std::pair(3, 3)
-                                   : level < 6 ? std::pair(4, 6)
-                                               : std::pair(6, 8);
+        const auto [least, most] = generator.expectedRoots(level);
         EXPECT_GE(built.roots, least);
         EXPECT_LE(built.roots, most);
         EXPECT_EQ(BattleProperties::CrystalsPrimary().Count(), static_cast<std::size_t>(built.roots));
         EXPECT_EQ(BattleProperties::LeftHP(), built.totalHp);
-        EXPECT_EQ(V1::Level::TotalCrystalsGenerated(), static_cast<int>(built.crystals.size()));
-        if (level == 1) {
+        EXPECT_EQ(generator.crystals(), static_cast<int>(built.crystals.size()));
+        if (level == 1 && generator.name == "InUse") {
             EXPECT_EQ(built.totalHp, 15) << "three trees of five crystals of one hit point";
         }
 
@@ -283,16 +342,32 @@ TEST_F(CrystalsTest, EveryCrystalLevelIsBuiltWholeWinnableAndTheSameFromOneSeed)
             if (const auto* children = crystal.Owner().Get<CreateChildren>()) {
                 for (const auto& child : children->children) released.insert(&child->Owner());
             }
+            if (generator.parts.empty()) return;
+            for (const auto& [kind, part] : crystal.Components()) {
+                EXPECT_TRUE(kEveryCrystals.contains(kind) || generator.parts.contains(kind)) << NameOf(kind);
+            }
         });
         EXPECT_EQ(sum, built.totalHp);
         BattleProperties::CrystalsChildren().ForEach<BaseCrystal>(
             [&](const BaseCrystal& child) { EXPECT_EQ(released.count(&child.Owner()), 1U); });
         EXPECT_EQ(released.size(), BattleProperties::CrystalsChildren().Count());
 
-        EXPECT_EQ(BuildLevel(level, 1000 + level), built) << "one seed, one level";
+        EXPECT_EQ(BuildLevel(generator, level, 1000 + level), built) << "one seed, one level";
     }
     BattleProperties::CrystalsPrimary().Dispose();
     BattleProperties::CrystalsChildren().Dispose();
 }
+
+// A level of each is brought in and won by killing every crystal, and the count stays true throughout.
+TEST_P(EachGenerator, BringsALevelInThatIsWonWhenItsLastCrystalDies) {
+    StartBattle(7);
+    GetParam().initialize();
+    ASSERT_GT(BattleProperties::LeftHP(), 0);
+    EXPECT_TRUE(CountIsTrue());
+    KillOneByOne();
+}
+
+INSTANTIATE_TEST_SUITE_P(Crystals, EachGenerator, testing::ValuesIn(kGenerators),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

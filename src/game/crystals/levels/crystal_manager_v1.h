@@ -32,8 +32,10 @@ public:
     static constexpr std::array PrimaryCrystalLevels{HAS_FREEZING_BONUS, TELEPORT, EXPLOSIVE, REGEN,
                                                      EXTRA_MOVE,         PRIMARY};
 
-    /// The two recipes that are not those of the generator in use.
-    static const CrystalRecipe ConfigCrystal_ExtraMove, ConfigCrystal_Red_Explosive;
+    /// The two recipes that are not those of the generator in use. The extra-move tree is the same but for its
+    /// middle crystal, which is green and breeds at a steady pace; the explosive tree is a single, stronger crystal.
+    static const CrystalRecipe& ConfigCrystal_ExtraMove();
+    static const CrystalRecipe& ConfigCrystal_Red_Explosive();
 
 private:
     void OnCreate() override;

@@ -16,9 +16,15 @@ public:
 
     static int MinHp() { return V1::Level::DrawStrength(0.3f, 0.6f); }
     static int MaxHp() { return V1::Level::DrawStrength(0.6f, 0.9f); }
+    /// The least size of a root, and of a child, which is at most its parent's.
     static float MinSize();
     static float MinChildrenSize();
     static float MinSpawnerWaitingTime();
+
+    // What a random part is given.
+    static int CannibalDamage();
+    static int GeneratorHp() { return V1::Level::DrawStrength(0.5f, 1.0f, 1.3); }
+    static int Coins();
 
 private:
     struct Counts : LevelCounts {};
@@ -46,16 +52,27 @@ public:
 
     /// Draws one of the present level's kinds, which the crystal then gets with that kind's chance.
     static void GetRandom(BaseCrystal& crystal);
+
+    /// The level's row of `Types`.
+    static LevelNameType LevelName();
 };
 
 /// The second generator, which grows random trees. The game does not select it.
 class CrystalManagerV2 final : public BaseCrystalManager, public Singleton<CrystalManagerV2> {
 public:
+    /// Seconds of the longest wait of a root.
+    static constexpr float MaxSpawnerWaitingTime = 7;
+    static constexpr float MaxSize = 1.6f;
+
     void Initialize() { StartLevel(); }
 
 private:
+    /// A root, with a tree below it.
     static void Generate();
-    static BaseCrystal& Generate(float parentHp, int depth, int pieces, float parentSize);
+    /// A child, with `depth` levels of children below it: two or more each, up to `pieces`.
+    static BaseCrystal& Generate(int parentHp, int depth, int pieces, float parentSize);
+    /// What every crystal of a random tree has.
+    static void Complete(BaseCrystal& crystal, float size, int hp);
 
     void OnCreate() override;
     void BuildLevel() override;
