@@ -7,6 +7,7 @@
 #include "content/screens/garage.h"
 #include "content/screens/hud.h"
 #include "content/screens/leaderboard.h"
+#include "content/screens/reward_popups.h"
 #include "content/screens/shop.h"
 #include "content/screens/sign_in_screen.h"
 #include "content/screens/start_menu.h"
@@ -47,6 +48,8 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     menus.emplace_back(AddLeaderboardScreen(canvas));
     menus.emplace_back(AddSignInScreen(canvas));
     AddUpdatePopup(canvas);
+    menus.emplace_back(AddReviewScreen(canvas));
+    AddRewardPopups(canvas);
     return bonuses;
 }
 

@@ -20,7 +20,7 @@ using enum TypeUpgrade;
 
 constexpr float kPictureHeight = 380;
 constexpr float kRowHeight = 148;
-constexpr float kRowIcon = 104;
+constexpr float kRowIcon = Theme::kTouchSize;
 constexpr float kPriceWidth = 300;
 constexpr float kCardIcon = 150;
 
@@ -149,9 +149,9 @@ void AddTopBar(Object& page, MenuImprovements& menu, GetCoinManager& coinsPanel,
     const Element level = Column(bar, 0).Align(Anchor::kCentre);
     menu.textLevel = Caption(level);
     const Element strip = Row(level, Theme::kGap);
-    menu.textPreLevel = Caption(strip);
+    menu.textPreLevel = Heading(strip).TextSize(Theme::kCaptionSize).TextColor(Theme::kSoftText);
     menu.textNowLevel = Heading(Pill(strip).Height(72));
-    menu.textLastLevel = Caption(strip);
+    menu.textLastLevel = Heading(strip).TextSize(Theme::kCaptionSize).TextColor(Theme::kSoftText);
     Spacer(bar);
 
     const Element balance = Pill(bar).Height(Theme::kTouchSize);
@@ -226,7 +226,7 @@ void AddCarousels(Object& page, Object& screen, MenuImprovements& menu, GarageMa
 
 /// The pointer of the garage's part of the tutorial.
 Step4Guide& AddStep4Guide(Object& screen, MenuImprovements& menu) {
-    const Element hint = Pill(screen).Named("Step4Guide").At(Anchor::kTop, {0, 560}).Hidden();
+    const Element hint = Pill(screen).Named("Step4Guide").At(Anchor::kTop, {0, 440}).Hidden();
     Icon(hint, "info", 56).Tint(Theme::kGreenText);
     Body(hint, Translated("ui.garage.guide")).TextColor(Theme::kText);
     menu.guide = hint;

@@ -128,6 +128,8 @@ void NewWeaponGuideButton::OnClick() {
     EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_CHOOSE, latest);
     EventManager::EmitEvent(GameEventType::GARAGE_NEW_WEAPON_CLOSE_NOTIFICATION);
     EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_NEW, latest);
+    // The notice promises to show the gun, which the carousel does not do by itself.
+    if (const auto garage = GarageManager::Instance()) garage->NavigateTo(latest);
 }
 
 void NewWeaponGuideIcon::OnEnable() {
