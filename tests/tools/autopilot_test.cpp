@@ -13,8 +13,10 @@ constexpr float kGravity = 9.81f * 0.3f;
 
 /// A ship in the middle of the floor, and whatever is put on the field.
 struct Scene {
-    Playtest::Field field{
-        .status = "NEW", .ship = Playtest::Ship{.position = {0, -3.5f}, .radius = 0.19f, .speed = 11}, .bounce = 7};
+    Playtest::Field field{.status = "NEW",
+                          .ship = Playtest::Ship{.position = {0, -3.5f}, .radius = 0.19f, .speed = 11},
+                          .arena = Playtest::Arena{.left = -2.81f, .right = 2.81f, .floor = -3.95f, .top = 5.05f},
+                          .bounce = 7};
 
     Scene& With(Thing thing) {
         field.things.push_back(std::move(thing));

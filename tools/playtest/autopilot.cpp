@@ -14,10 +14,6 @@ using Shardvane::Scenes::Loading::Constants;
 
 namespace {
 
-// The arena as a player learns it: where crystals turn back, and where the screen ends.
-constexpr float kWallX = 2.81f;
-constexpr float kFloorY = -3.95f;
-constexpr float kScreenTop = 5;
 /// How much less than its usual upward speed the floor may give a crystal.
 constexpr float kBounceSpread = 0.6f;
 
@@ -45,15 +41,17 @@ struct Path {
     std::array<Vec2, kTicks> points{};
 };
 
-Path Predict(const Thing& crystal, float bounce) {
+Path Predict(const Thing& crystal, const Arena& arena, float bounce) {
     Path path{.radius = crystal.radius};
     Vec2 position = crystal.position;
     Vec2 velocity = crystal.velocity;
     for (Vec2& point : path.points) {
         velocity.y -= crystal.gravity * kTick;
         position += velocity * kTick;
-        if (std::abs(position.x) + crystal.radius >= kWallX && position.x * velocity.x > 0) velocity.x = -velocity.x;
-        if (position.y - crystal.radius <= kFloorY && velocity.y < 0) velocity.y = bounce - kBounceSpread;
+        if (velocity.x > 0 ? position.x + crystal.radius >= arena.right : position.x - crystal.radius <= arena.left) {
+            velocity.x = -velocity.x;
+        }
+        if (position.y - crystal.radius <= arena.floor && velocity.y < 0) velocity.y = bounce - kBounceSpread;
         point = position;
     }
     return path;
@@ -83,19 +81,22 @@ std::optional<int> FirstHit(const Ship& ship, float target, std::span<const Path
 }
 
 /// The lower a crystal, the sooner it comes down on the ship.
-float Threat(const Thing& crystal) { return 1 + 2 * std::clamp((kScreenTop - crystal.position.y) / 9, 0.0f, 1.0f); }
+float Threat(const Thing& crystal, const Arena& arena) {
+    return 1 + 2 * std::clamp((arena.top - crystal.position.y) / (arena.top - arena.floor), 0.0f, 1.0f);
+}
 
 /// What the shots from `target` are worth against the crystal that they would hit best.
-float AimValue(const Ship& ship, float target, std::span<const Thing> crystals, std::span<const Path> paths) {
+float AimValue(const Ship& ship, const Arena& arena, float target, std::span<const Thing> crystals,
+               std::span<const Path> paths) {
     const float travel = std::abs(target - ship.position.x) / std::max(ship.speed, 1.0f);
     float best = 0;
     for (std::size_t index = 0; index < crystals.size(); ++index) {
         const Thing& crystal = crystals[index];
-        if (crystal.position.y + crystal.radius > kScreenTop) continue; // not yet in reach of a shot
+        if (crystal.position.y + crystal.radius > arena.top) continue; // not yet in reach of a shot
         const float flight = std::max(crystal.position.y - ship.position.y, 0.0f) / Constants::SPEED_BULLET;
         const int tick = std::clamp(static_cast<int>((travel + flight) / kTick), 0, kTicks - 1);
         const float miss = std::abs(paths[index].points[tick].x - target) / (kAimShare * crystal.radius);
-        best = std::max(best, Threat(crystal) * std::max(0.0f, 1 - miss));
+        best = std::max(best, Threat(crystal, arena) * std::max(0.0f, 1 - miss));
     }
     return best;
 }
@@ -113,18 +114,34 @@ bool IsEnemy(const Thing& thing) { return thing.kind != ThingKind::coin && thing
 
 } // namespace
 
+void Autopilot::Watch(std::vector<Thing>& enemies, float frameSeconds) {
+    std::unordered_map<int, Vec2> seen;
+    for (Thing& enemy : enemies) {
+        const auto before = _seen.find(enemy.id);
+        const bool isCarried = enemy.gravity == 0 && enemy.velocity == Vec2();
+        if (isCarried && before != _seen.end() && frameSeconds > 0) {
+            enemy.velocity = (enemy.position - before->second) / frameSeconds;
+        }
+        seen.emplace(enemy.id, enemy.position);
+    }
+    _seen = std::move(seen);
+}
+
 std::optional<float> Autopilot::Aim(const Field& field) {
-    if (!field.ship || field.status != "NEW") {
+    if (!field.ship || !field.arena || field.status != "NEW") {
         _target.reset();
+        _seen.clear();
         return std::nullopt;
     }
     const Ship& ship = *field.ship;
+    const Arena& arena = *field.arena;
 
     std::vector<Thing> enemies;
     std::ranges::copy_if(field.things, std::back_inserter(enemies), IsEnemy);
+    Watch(enemies, field.frameSeconds);
     std::vector<Path> paths;
     std::ranges::transform(enemies, std::back_inserter(paths),
-                           [&](const Thing& enemy) { return Predict(enemy, field.bounce); });
+                           [&](const Thing& enemy) { return Predict(enemy, arena, field.bounce); });
 
     float bestTarget = ship.position.x;
     float bestValue = -std::numeric_limits<float>::infinity();
@@ -136,7 +153,7 @@ std::optional<float> Autopilot::Aim(const Field& field) {
             value -= kHitPenalty * static_cast<float>(kTicks - *hit);
         } else {
             if (hit) value -= kLaterHitPenalty * static_cast<float>(kTicks - *hit) / (kTicks - kSoonTicks);
-            value += AimValue(ship, target, enemies, paths) + CoinValue(target, field.things);
+            value += AimValue(ship, arena, target, enemies, paths) + CoinValue(target, field.things);
         }
         if (value > bestValue) {
             bestValue = value;

@@ -3,6 +3,7 @@
 #include "playtest/field.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace Playtest {
 
@@ -21,7 +22,12 @@ public:
     std::optional<float> Aim(const Field& field);
 
 private:
+    /// What moves without a body, such as a satellite, has the speed at which it was seen to move.
+    void Watch(std::vector<Thing>& enemies, float frameSeconds);
+
     std::optional<float> _target;
+    /// Where each enemy was at the last look, by its id.
+    std::unordered_map<int, Engine::Vec2> _seen;
 };
 
 } // namespace Playtest

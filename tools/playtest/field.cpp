@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/data/cloud.h"
+#include "game/battle/arena/arena.h"
 #include "game/battle/field/coin.h"
 #include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/ship/player.h"
@@ -117,6 +118,16 @@ std::optional<Ship> ReadShip() {
                 .speed = BattleProperties::PlayerSpeedX() / Time::StepLength()};
 }
 
+Rect BoundsOf(const Component& bound) { return bound.Owner().Require<Collider>().Bounds(); }
+
+std::optional<Arena> ReadArena() {
+    if (!Floor::Instance() || !WallLeft::Instance() || !WallRight::Instance() || !Top::Instance()) return std::nullopt;
+    return Arena{.left = BoundsOf(*WallLeft::Instance()).max.x,
+                 .right = BoundsOf(*WallRight::Instance()).min.x,
+                 .floor = BoundsOf(*Floor::Instance()).max.y,
+                 .top = BoundsOf(*Top::Instance()).min.y};
+}
+
 } // namespace
 
 Field Field::Read() {
@@ -129,7 +140,9 @@ Field Field::Read() {
         .leftHp = BattleProperties::LeftHP(),
         .totalHp = BattleProperties::TotalHP(),
         .ship = ReadShip(),
+        .arena = ReadArena(),
         .bounce = BattleProperties::FloorImpulse(),
+        .frameSeconds = Time::Delta(),
     };
     field.waitingHp = HasHitComponent::WaitingHP();
     ReadCrystals(field);

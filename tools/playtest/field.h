@@ -35,6 +35,15 @@ struct Ship {
     float speed = 0;
 };
 
+/// Where crystals turn back, in world units: the inner faces of the walls and of the floor, and the bottom of the band
+/// above the screen, below which a shot can reach a crystal.
+struct Arena {
+    float left = 0;
+    float right = 0;
+    float floor = 0;
+    float top = 0;
+};
+
 /// The battle being played, read from the game's own tallies and collections of battle objects.
 struct Field {
     /// Looks at the running game and changes nothing in it. Before the game has booted, all is empty.
@@ -50,12 +59,16 @@ struct Field {
     int waitingHp = 0;
     /// Null while it is dead or not built.
     std::optional<Ship> ship;
+    /// Null outside the battle's scene.
+    std::optional<Arena> arena;
     /// Crystals first, then coins, then bonuses, each in the order in which they joined the battle.
     std::vector<Thing> things;
     /// In flight.
     std::size_t projectiles = 0;
     /// The upward speed, give or take a little, that the floor gives a crystal on this level.
     float bounce = 0;
+    /// Of game time, that the last frame took.
+    float frameSeconds = 0;
 };
 
 } // namespace Playtest
