@@ -54,6 +54,18 @@ TEST(AutopilotTest, ItStepsAsideFromACrystalThatFallsOnTheShip) {
     EXPECT_GT(std::abs(target - 0.1f), 0.5f + 0.19f) << target;
 }
 
+TEST(AutopilotTest, ItSeesASatelliteMoveThoughItHasNoBody) {
+    Playtest::Autopilot pilot;
+    Scene scene;
+    scene.field.frameSeconds = 1.0f / 60;
+    Thing satellite{.kind = ThingKind::crystal, .id = 7, .position = {0.1f, -1}, .radius = 0.3f, .hp = 1};
+    scene.With(satellite);
+    static_cast<void>(pilot.Aim(scene.field));
+    scene.field.things[0].position.y -= 6 * scene.field.frameSeconds; // falling at 6 a second
+    const float target = pilot.Aim(scene.field).value();
+    EXPECT_GT(std::abs(target - 0.1f), 0.3f + 0.19f) << target;
+}
+
 TEST(AutopilotTest, ItShootsTheLowestCrystalWhileThatIsSafe) {
     Playtest::Autopilot pilot;
     Scene scene;
