@@ -1,5 +1,6 @@
 #include "engine/graphics/world_text.h"
 #include "framework/data/with_properties.h"
+#include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <regex>
 #include <typeinfo>
 
 namespace Testing {
@@ -127,6 +129,30 @@ TEST_F(BossTest, ABossKilledWhileTheBattleIsLostDiesWhenItGoesOn) {
     GameSceneManager::Instance()->Recover();
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kBossVictory, 60));
     EXPECT_EQ(WithProperties::Common().Level, 6);
+}
+
+TEST_F(BossTest, APauseDuringTheEntranceLeavesNoCountdownOnTheScreen) {
+    const std::string title = Strings::T("ui.battle.boss.the_boss").ToString();
+    const std::string go = Strings::T("ui.battle.boss.gogogo").ToString();
+    const auto shows = [this](const std::string& text) {
+        return std::ranges::count(game->ReadState().texts, text) > 0;
+    };
+    const auto pause = [this] {
+        game->Tap("SettingsButton");
+        game->RunSeconds(1);
+        game->Tap("SettingsCloseButton");
+    };
+    StartBossLevel(10);
+    ASSERT_TRUE(shows(title));
+    pause();
+    ASSERT_TRUE(RunUntil([&] { return shows(go); }, 10)) << "the countdown stood still";
+    pause();
+    ASSERT_TRUE(RunUntil([&] { return !shows(go); }, 5)) << "the go stayed";
+    const std::vector<std::string> texts = game->ReadState().texts;
+    EXPECT_FALSE(std::ranges::count(texts, title));
+    const std::regex countdown(R"(\d+\.\d\d)");
+    EXPECT_TRUE(std::ranges::none_of(texts, [&](const std::string& text) { return std::regex_match(text, countdown); }))
+        << "a count of seconds is left: " << testing::PrintToString(texts);
 }
 
 TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {

@@ -18,6 +18,8 @@ private:
     static constexpr float kStep = 0.01f;
 
     void OnCreate() override;
+    /// A count that a pause cut short goes on from where it stopped.
+    void OnEnable() override;
     void OnDestroy() override;
     void OnBegin(int milliseconds);
     Routine Countdown();
@@ -34,12 +36,15 @@ public:
 
 private:
     void OnCreate() override;
+    /// A "go" that a pause cut short shows again.
+    void OnEnable() override;
     void OnDestroy() override;
     void OnBegin();
     void OnEnd();
     Routine Go();
 
     RoutineHandle _go;
+    bool _isGoing = false;
 };
 
 } // namespace Shardvane::Scenes::GameScene::Boss
