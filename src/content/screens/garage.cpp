@@ -110,6 +110,11 @@ void AddCard(Object& page, Object& screen, TypeGun type) {
     const Element about = Column(card, 4).Flex(1).Align(Anchor::kLeft);
     button.titleGuide = Heading(about);
     button.descriptionGuide = Caption(about).TextAligned(TextAlign::Left);
+    // Beside the trial offer, the level that brings the gun for good.
+    const Element required = Row(about, Theme::kSmallGap);
+    Icon(required, "lock", 44).Tint(Theme::kSoftText);
+    button.requiredTitle = Heading(required).TextSize(Theme::kCaptionSize).TextColor(Theme::kSoftText);
+    button.requiredContainer = required;
 
     const Element state = Group(card, "State").Size(260, Theme::kTouchSize + 16);
     const Element use =
@@ -132,10 +137,6 @@ void AddCard(Object& page, Object& screen, TypeGun type) {
     const Element standard = Pill(state).Align(Anchor::kCentre);
     button.defaultTitle = Heading(standard).TextSize(Theme::kCaptionSize).TextColor(Theme::kCyanText);
     button.defaultContainer = standard;
-    const Element required = Pill(state).Align(Anchor::kCentre);
-    Icon(required, "lock", 52).Tint(Theme::kSoftText);
-    button.requiredTitle = Heading(required).TextSize(Theme::kCaptionSize).TextColor(Theme::kSoftText);
-    button.requiredContainer = required;
 
     button.borderImage = Plate(card, "border_use").Named("Border");
 }

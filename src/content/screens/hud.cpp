@@ -6,6 +6,7 @@
 #include "game/bosses/hud/boss_timers.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/garage/menu_improvements.h"
+#include "game/meta/home/home_menu.h"
 #include "game/meta/hud/menu_battle.h"
 #include "game/meta/hud/menu_settings.h"
 
@@ -69,7 +70,11 @@ Hud AddHud(Object& canvas) {
     const Element screen = Screen(canvas, "Battle", Backdrop::None);
     auto& menu = screen.Add<MenuBattle>();
 
-    const Element top = Row(screen, Theme::kSmallGap).Width(kFill).Padding(Insets::Sides(24, 16)).At(Anchor::kTop);
+    const Element top = Row(screen, Theme::kSmallGap)
+                            .Width(kFill)
+                            .Padding(Insets::Sides(24, 16))
+                            .At(Anchor::kTop)
+                            .With<Scenes::InitScene::TopPanelFlyComponent>();
     menu.crystalPanel = CrystalPanel(top, progress);
     menu.crystalLevelText = progress.levelText;
     const Element bossPanel = BossPanel(top);
