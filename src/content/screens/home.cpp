@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "framework/ui/menus_manager.h"
+#include "framework/ui/popups/install_update.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/meta/home/home_menu.h"
 
@@ -28,6 +29,9 @@ void AddHome(Scene& scene, Object& splash) {
     Spacer(page);
     PrimaryButton(page, "StartButton", Translated("ui.start.play"), "play").Pulsing().Add<StartButton>();
     PrimaryButton(page, "EnterButton", Translated("ui.home.enter"), "garage").Add<EnterButton>();
+    // In place of both while the installed version may no longer play.
+    PrimaryButton(page, "ApplicationUpgradeButton", Translated("ui.update.install"), "update")
+        .Add<UI::Popups::ApplicationUpgradeButton>();
     Spacer(page);
     const Element links = Row(page);
     RoundButton(links, "InstagramButton", "camera").Add<InstagramButton>();

@@ -64,5 +64,15 @@ TEST_F(Home, TheGaragesPlayButtonStartsABattleWhereverTheGarageWasOpenedFrom) {
     EXPECT_TRUE(IsGateOpen());
 }
 
+TEST_F(Home, WhileAnUpdateIsRequiredHomeOffersOnlyTheUpdate) {
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    game->Set("NEW_VERSION", "999.0.0");
+    GoHome();
+    EXPECT_FALSE(IsShown("StartButton"));
+    EXPECT_FALSE(IsShown("EnterButton"));
+    game->Tap("ApplicationUpgradeButton");
+    EXPECT_EQ(game->TakeJournal().urls.size(), 1);
+}
+
 } // namespace
 } // namespace Shardvane

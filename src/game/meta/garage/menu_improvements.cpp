@@ -12,6 +12,7 @@
 #include "game/data/support_properties.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/start/game_manager.h"
+#include "online/storage_manager.h"
 
 namespace Shardvane::Scenes::GameScene {
 
@@ -66,6 +67,7 @@ void MenuImprovements::Render() {
         SupportProperties::Weapon* latest = support.LatestEnabledWeapon();
         if (latest && latest->Type != TypeGun::PRIMARY && !latest->NewWeaponViewed) {
             latest->NewWeaponViewed = true;
+            StorageManager::RequestSave();
             newWeaponGuide->SetActive(true);
         }
     }
