@@ -43,6 +43,9 @@ TEST_F(Leaderboards, AgreeingShowsThePlayersRowOnBothTabsAlsoAfterARestart) {
     EXPECT_TRUE(ShowsOnTab("LeaderboardTabButton:Coins", "4.2K"));
 
     Restart();
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    // The start menu's button tells the player's place on the levels board.
+    EXPECT_TRUE(RunUntil([&] { return game->ReadState().FindButton("Buttons.LeaderboardButton")->text == "1"; }, 1));
     OpenLeaderboard();
     ASSERT_TRUE(RunUntil([&] { return Shows(game->ReadState(), "You"); }, 2));
     EXPECT_FALSE(game->ReadState().FindButton("Consent.Agree"));
@@ -173,8 +176,10 @@ TEST_F(CrowdedBoards, RequestsAfterARestartCarryTheStoredIdentity) {
     server.requests.clear();
     OpenLeaderboard();
     ASSERT_TRUE(Serve([&] { return static_cast<bool>(Menu().myScoresLevels); }));
-    ASSERT_THAT(To(kList), SizeIs(1));
-    EXPECT_THAT(To(kList)[0].headers, Contains(Pair("Authorization", "stored.token")));
+    // The start menu's place on the board and the screen's rows.
+    ASSERT_THAT(To(kList), SizeIs(2));
+    EXPECT_THAT(To(kList),
+                Each(Field(&LoopbackServer::Request::headers, Contains(Pair("Authorization", "stored.token")))));
 
     EventManager::EmitEvent(MenuLeaderboard::AUTH_SIGNED_IN_EVENT_NAME, true);
     ASSERT_TRUE(Serve([&] { return To(kSet).size() == 1; }));
@@ -201,13 +206,13 @@ TEST_F(CrowdedBoards, ABadServerCostsAnErrorLineAtMostAndNeitherHoldsTheGameNorC
         OpenLeaderboard();
         ASSERT_TRUE(RunUntil([&] {
             server.Serve(Client());
-            return To(kList).size() == 1;
+            return To(kList).size() == 2;
         }));
         game->RunSeconds(0.5f);
         server.Serve(Client());
         game->RunFrames(10);
-        // The update check's request and the board's.
-        EXPECT_THAT(log.TakeErrors(), SizeIs(Le(2)));
+        // The update check's request, the start menu's and the screen's.
+        EXPECT_THAT(log.TakeErrors(), SizeIs(Le(3)));
         EXPECT_EQ(Rows(LeaderboardType::Levels), 0);
         game->Tap("LeaderboardOkButton");
         EXPECT_EQ(game->Get("GAME_LEVEL"), "9");
@@ -227,11 +232,12 @@ TEST_F(CrowdedBoards, ABadServerCostsAnErrorLineAtMostAndNeitherHoldsTheGameNorC
     EXPECT_TRUE(RunUntil(
         [&] {
             std::ranges::copy(log.TakeErrors(), std::back_inserter(errors));
-            return errors.size() >= 2;
+            return errors.size() >= 3;
         },
         5));
-    // The update check's and the board's, each refused once.
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("status code: 0"), HasSubstr("status code: 0")));
+    // The update check's, the start menu's and the screen's, each refused once.
+    EXPECT_THAT(errors,
+                ElementsAre(HasSubstr("status code: 0"), HasSubstr("status code: 0"), HasSubstr("status code: 0")));
     EXPECT_EQ(game->Get("CLOUD_GDPR_CONSENT"), "True");
 }
 

@@ -89,7 +89,13 @@ Handle<BaseMenu> AddLeaderboardScreen(Object& canvas) {
 }
 
 void AddLeaderboardButton(Object& parent) {
-    RoundButton(parent, "Buttons.LeaderboardButton", "trophy").With<LeaderboardButton>();
+    const Element button = RoundButton(parent, "Buttons.LeaderboardButton", "trophy").With<LeaderboardButton>();
+    // The player's place on the levels board, once they take part.
+    Value(button)
+        .TextSize(Theme::kCaptionSize)
+        .TextColor(Theme::kGoldText)
+        .On(Anchor::kBottom, {0, 30})
+        .With<LeaderboardButtonText>();
 }
 
 } // namespace Shardvane::Content
