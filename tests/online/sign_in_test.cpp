@@ -124,7 +124,7 @@ TEST_F(SignIn, ANetworkSignInSendsTheScoresAndMergesTheServersPropertiesByTheirR
     EXPECT_THAT(scores->body, HasSubstr(R"("user_id":"u9")"));
     EXPECT_EQ(WithProperties::Common().Level.Value, 12);
     EXPECT_EQ(WithProperties::Common().Wins.Value, 3);
-    EXPECT_THAT(log.TakeErrors(), SizeIs(Le(1))); // the unreadable count of wins, at most
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("can't parse int by string value x")));
 }
 
 TEST_F(SignIn, TheForcedUpdateIsOfferedOncePerNewerVersion) {
