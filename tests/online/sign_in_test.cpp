@@ -94,6 +94,15 @@ TEST_F(SignIn, AGuestSignInCarriesTheStoredTokenAndForgetsTheNetwork) {
     EXPECT_TRUE(AuthManager::Auth()->IsGuestSignedIn());
     EXPECT_EQ(AuthManager::Auth()->Network, "");
     EXPECT_EQ(WithProperties::Cloud().GuestName.Text(), "Guest");
+    EXPECT_EQ(WithProperties::Cloud().NetworkID.Text(), "g1") << "a guest leaves the stored network alone";
+
+    // A network sign-in whose reply names no network has none.
+    server.AlwaysReply({.body = R"({"jwt":"real.token","user_id":"u9","timestamp":1})"});
+    manager->SignInReal("GOOGLE", "g1");
+    Pass(0.2f);
+    EXPECT_EQ(AuthManager::Auth()->NetworkID, "");
+    EXPECT_TRUE(WithProperties::Cloud().NetworkID.IsEmpty());
+    EXPECT_TRUE(WithProperties::Cloud().NetworkName.IsEmpty());
 }
 
 TEST_F(SignIn, ANetworkSignInSendsTheScoresAndMergesTheServersPropertiesByTheirRules) {

@@ -97,7 +97,7 @@ void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> resp
         return;
     }
     WithProperties::Cloud().GuestName = response->UserName;
-    AcceptIdentity(response->UserID, response->JWT, {}, {}, response->Timestamp);
+    AcceptIdentity(response->UserID, response->JWT, std::nullopt, response->Timestamp);
     OnLoginGuest().Emit();
 }
 
@@ -113,13 +113,14 @@ void AuthManager::RealCompletion(std::optional<Network::RealAuthResponse> respon
         if (error) Log::Error("{}", *error);
         return;
     }
-    AcceptIdentity(response->UserID, response->JWT, response->Network, response->NetworkID, response->Timestamp);
+    AcceptIdentity(response->UserID, response->JWT, std::pair(response->Network, response->NetworkID),
+                   response->Timestamp);
     OnLoginReal().Emit();
 }
 
 void AuthManager::AcceptIdentity(const Network::NullableText& userID, const Network::NullableText& jwt,
-                                 const Network::NullableText& network, const Network::NullableText& networkID,
-                                 std::int64_t timestamp) {
+                                 const std::optional<NetworkAccount>& account, std::int64_t timestamp) {
+    const auto& [network, networkID] = account.value_or(NetworkAccount());
     Network::JsonText::RememberSecret(jwt.value_or(""));
     auto& auth = *RunState<State>().auth;
     auth.Scope.UserID = userID;
@@ -130,7 +131,7 @@ void AuthManager::AcceptIdentity(const Network::NullableText& userID, const Netw
     CloudProperties& cloud = WithProperties::Cloud();
     cloud.UserID = userID;
     cloud.JWT = jwt;
-    if (network || networkID) {
+    if (account) {
         cloud.NetworkName = network;
         cloud.NetworkID = networkID;
     }

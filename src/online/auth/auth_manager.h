@@ -50,9 +50,12 @@ private:
     static void RequireInitialized();
     /// Takes the user id and the token that the store holds now.
     static void TakeStoredIdentity();
+    /// The network and the player's id there.
+    using NetworkAccount = std::pair<Network::NullableText, Network::NullableText>;
+
+    /// A network sign-in gives an `account`, which replaces the stored one even where it is null; a guest's leaves it.
     static void AcceptIdentity(const Network::NullableText& userID, const Network::NullableText& jwt,
-                               const Network::NullableText& network, const Network::NullableText& networkID,
-                               std::int64_t timestamp);
+                               const std::optional<NetworkAccount>& account, std::int64_t timestamp);
 
     RoutineHandle _waitingGuestCrt, _waitingRealCrt;
     RoutineHandle _guestRequest, _realRequest;
