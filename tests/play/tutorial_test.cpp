@@ -49,5 +49,60 @@ TEST_F(TutorialTest, ANewPlayersFirstBattleShowsTheThreeStepsInOrderOnceEachWith
     EXPECT_EQ(state.timeScale, 1) << "the battle runs again at full speed under the finger";
 }
 
+TEST_F(TutorialTest, AStepsCloseButtonGoesOnAsATouchDoesAndIsCounted) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    game->TakeJournal();
+    game->Tap("Guides.CloseButton");
+    EXPECT_EQ(game->ReadState().screen, "BATTLE_MENU");
+    const Playtest::Happenings journal = game->TakeJournal();
+    EXPECT_THAT(journal.analytics, testing::Contains(testing::HasSubstr("pressed_close_btn")));
+    EXPECT_EQ(std::ranges::count(journal.events, "GUIDE_CLOSE"), 1) << "the press is not a touch that closes it again";
+    EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "True");
+    EXPECT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5)) << "the next step follows";
+}
+
+/// A player on an early level, past the tutorial, who asks how slow motion works.
+class SlowMotionHintTest : public GameTest {
+protected:
+    void StartOn(int level) {
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        game->Set("GAME_LEVEL", std::to_string(level));
+        ASSERT_TRUE(StartLevel());
+        game->RunSeconds(2);
+    }
+
+    bool Offers(std::string_view button) const { return game->ReadState().FindButton(button) != nullptr; }
+};
+
+TEST_F(SlowMotionHintTest, OnALevelBelowTwentyItHoldsTheBattleUntilGotItAndThenItGoesOn) {
+    StartOn(19);
+    ASSERT_TRUE(Offers("SlowMotionHintButton"));
+    game->TakeJournal();
+    game->Tap("SlowMotionHintButton");
+    game->RunSeconds(1);
+    std::vector<std::string> events = game->TakeJournal().events;
+    EXPECT_THAT(events, testing::Contains("BATTLE_STOP_LEVEL"));
+    EXPECT_THAT(events, testing::Not(testing::Contains("BATTLE_CONTINUE")));
+    EXPECT_TRUE(Offers("Battle.GotItButton"));
+    EXPECT_FALSE(Offers("SettingsButton")) << "the hint lies over the battle's own buttons";
+
+    game->Tap("Battle.GotItButton");
+    events = game->TakeJournal().events;
+    EXPECT_THAT(events,
+                testing::IsSupersetOf({"MENU_DEACTIVATE_MENU", "BATTLE_CONTINUE", "GUIDE_SLOW_MOTION_ON_CLOSE"}));
+    EXPECT_FALSE(Offers("Battle.GotItButton"));
+    EXPECT_EQ(game->ReadState().screen, "BATTLE_MENU");
+    game->SetAutopilot(true);
+    game->RunSeconds(3);
+    EXPECT_EQ(Playtest::Field::Read().status, "NEW");
+    EXPECT_EQ(game->ReadState().timeScale, 1) << "the battle runs again under the finger";
+}
+
+TEST_F(SlowMotionHintTest, FromLevelTwentyOnNoHintIsOffered) {
+    StartOn(21);
+    EXPECT_FALSE(Offers("SlowMotionHintButton"));
+}
+
 } // namespace
 } // namespace Testing

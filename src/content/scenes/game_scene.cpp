@@ -39,6 +39,7 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     controller.menuStep2Guide = dynamic_cast<MenuStep2Guide*>(steps.at(1).Get());
     controller.menuStep3Guide = dynamic_cast<MenuStep3Guide*>(steps.at(2).Get());
     const BonusScreenPieces bonuses = AddBonusScreens(canvas, hud.menu.Owner());
+    AddSlowMotionHint(canvas, hud.menu.Owner());
     AddStartMenu(canvas, hud.topPanel);
     menus.emplace_back(AddSettingsScreen(canvas, hud.settingsButton));
     std::ranges::copy(AddEndScreens(canvas), std::back_inserter(menus));

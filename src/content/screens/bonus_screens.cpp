@@ -1,6 +1,7 @@
 #include "content/screens/bonus_screens.h"
 
 #include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/tutorial/hint_buttons.h"
 #include "game/battle/tutorial/menu_step_guides.h"
 
 namespace Shardvane::Content {
@@ -9,6 +10,8 @@ namespace {
 constexpr float kRingSize = 132;
 constexpr float kPictureSize = 240;
 constexpr Vec2 kColumnOffset{24, 190};
+/// Under the pause button, on the side away from the bonuses' rings.
+constexpr Vec2 kHintOffset{-24, 190};
 
 std::string BonusArt(TypeBonus type) { return fmt::format("Image/Bonuses/{}", NameOf(type)); }
 
@@ -72,6 +75,7 @@ std::vector<Handle<BaseMenu>> AddTutorialSteps(Object& canvas) {
         const Element screen = Screen(canvas, std::string(Guide::NAME), Backdrop::None);
         auto& menu = screen.Add<Guide>();
         const Element panel = Panel(screen).At(Anchor::kCentre, {0, -200});
+        CloseButton(panel, "Guides.CloseButton").Add<Guides::CloseButton>();
         Body(panel, Translated(fmt::format("ui.guides.{}.title", step.key))).TextAligned(TextAlign::Centre);
         Caption(panel, Translated("ui.guides.touch")).TextColor(Theme::kCyanText).TextAligned(TextAlign::Centre);
         menu.container = panel;
@@ -81,6 +85,23 @@ std::vector<Handle<BaseMenu>> AddTutorialSteps(Object& canvas) {
     return {add(static_cast<MenuStep1Guide*>(nullptr), {"step_1", "swipe"}),
             add(static_cast<MenuStep2Guide*>(nullptr), {"step_2", "clock"}),
             add(static_cast<MenuStep3Guide*>(nullptr), {"step_3", "arrow_up"})};
+}
+
+void AddSlowMotionHint(Object& canvas, Object& battleScreen) {
+    const Element screen = Screen(canvas, "SlowMotionHint");
+    screen.Add<SlowMotionHint>();
+    const Element panel = Panel(screen, Translated("ui.guides.slow_motion.title"));
+    Icon(panel, "clock", kPictureSize).Hovering();
+    Body(panel, Translated("ui.guides.slow_motion.description")).TextAligned(TextAlign::Centre);
+    PrimaryButton(panel, "Battle.GotItButton", Translated("ui.guides.slow_motion.got_it"), "play")
+        .Width(kFill)
+        .Add<Battle::GotItButton>()
+        .panel = screen;
+    screen.Owner().SetActive(false);
+
+    const Element chip = RoundButton(battleScreen, "SlowMotionHintButton", "clock").At(Anchor::kTopRight, kHintOffset);
+    chip.Add<SlowMotionInfoComponent>();
+    chip.Add<SlowMotionHintButton>().panel = screen;
 }
 
 } // namespace Shardvane::Content

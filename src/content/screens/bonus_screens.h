@@ -12,6 +12,9 @@ namespace Shardvane::Content {
 /// each one does.
 BonusScreenPieces AddBonusScreens(Object& canvas, Object& battleScreen);
 
+/// On the early levels, a button beside the battle that tells how time slows, over a battle that waits meanwhile.
+void AddSlowMotionHint(Object& canvas, Object& battleScreen);
+
 /// The three steps of the first battle's tutorial, which lie over the battle's screen.
 std::vector<Handle<BaseMenu>> AddTutorialSteps(Object& canvas);
 
