@@ -144,19 +144,23 @@ void AddLightning(Scene& scene, LightingBonusComponent& lighting) {
                                                                             .box = {kFieldWidth, 0.3f},
                                                                             .color = Theme::kCyanText}));
     Object& glow = bolt.AddChild("Glow");
-    weapon.particles.emplace_back(glow.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/streak"),
-                                                                            .rate = 40,
-                                                                            .loop = true,
-                                                                            .lifetime = {0.2f, 0.4f},
-                                                                            .speed = {2, 4},
-                                                                            .size = {0.15f, 0.25f},
-                                                                            .stretch = 2,
-                                                                            .shape = SpawnShape::Box,
-                                                                            .box = {kFieldWidth, 0.3f},
-                                                                            .direction = 0,
-                                                                            .spread = 20,
-                                                                            .alignToVelocity = true,
-                                                                            .color = Theme::kViolet}));
+    weapon.particles.emplace_back(
+        glow.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/streak"),
+                                                  .rate = 40,
+                                                  .loop = true,
+                                                  .lifetime = {0.2f, 0.4f},
+                                                  .speed = {2, 4},
+                                                  .size = {0.15f, 0.25f},
+                                                  .stretch = 2,
+                                                  .shape = SpawnShape::Box,
+                                                  .box = {kFieldWidth, 0.3f},
+                                                  .direction = 0,
+                                                  .spread = 20,
+                                                  .alignToVelocity = true,
+                                                  .color = Theme::kViolet,
+                                                  .collisionLayers = LightingBonusParticle::Targets()}));
+    // Its sparks strike what they touch on their way along the band.
+    glow.Add<LightingBonusParticle>();
     // The band itself, across the field.
     AddLook(
         bolt,

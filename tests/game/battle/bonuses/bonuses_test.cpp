@@ -143,6 +143,25 @@ TEST_F(BonusesTest, TheFirstCatchOfABonusExplainsItAndItsCloseButtonResumesTheBa
     EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::RUNNING);
 }
 
+// The band strikes a crystal once as it enters; the sparks that run along it strike it again each time one touches it.
+TEST_F(BonusesTest, TheLightningStrikesACrystalInItsBandOnceAndEachOfItsSparksByTheShipsDamage) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("PRIMARY_WEAPON_DAMAGE", "7");
+    StartBattle();
+    Gun().ToggleShooting(false);
+    const int damage = ShipProperties::Damage();
+    ASSERT_EQ(damage, 7);
+    LightingBonusWeaponMovement& lightning = *BonusesManager::Get<LightingBonusComponent>().instance;
+    lightning.animationDisabled = true; // it stands where it is, and strikes
+    const Testing::CrystalHits& crystal = Testing::PlaceCrystal({-2, lightning.Owner().Point().y});
+    Catch(TypeBonus::LIGHTING);
+    game->RunSeconds(2);
+
+    EXPECT_EQ(std::ranges::count(crystal.hits, 3 * damage), 1) << "the band";
+    EXPECT_GE(std::ranges::count(crystal.hits, damage), 2) << "its sparks";
+    EXPECT_EQ(std::ranges::count_if(crystal.hits, [&](int hit) { return hit != damage && hit != 3 * damage; }), 0);
+}
+
 TEST_F(BonusesTest, AWinBreaksTheFallingItemsUncaught) {
     StartBattle();
     BonusesManager::CreateInGame(TypeBonus::SHIELD).Owner().MoveTo({1, 3});

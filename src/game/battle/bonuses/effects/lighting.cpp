@@ -10,6 +10,16 @@
 
 namespace Shardvane::Bonuses {
 
+LayerMask LightingBonusParticle::Targets() { return MaskOf(Layers::kEnemy); }
+
+void LightingBonusParticle::OnCreate() {
+    Owner().Require<ParticleSystem>().particleCollided.Connect(*this, &LightingBonusParticle::OnStrike);
+}
+
+void LightingBonusParticle::OnStrike(Collider& other) {
+    if (IDamagable* target = LightingBonusWeaponMovement::Target(other)) target->SetDamage(ShipProperties::Damage());
+}
+
 void LightingBonusComponent::Continue() {
     BaseBonusComponent::Continue();
     if (!IsRunning() || !instanceContainer) return;
@@ -51,8 +61,12 @@ void LightingBonusWeaponMovement::OnEnable() {
     }
 }
 
+IDamagable* LightingBonusWeaponMovement::Target(const Collider& other) {
+    return other.Tag() == Tags::STONE ? other.Owner().Get<IDamagable>() : nullptr;
+}
+
 void LightingBonusWeaponMovement::OnTriggerEnter(Collider& other) {
-    if (other.Tag() != Tags::STONE || !other.Owner().Get<IDamagable>()) return;
+    if (!Target(other)) return;
     const Handle<Object> crystal(other.Owner());
     if (std::ranges::find(_crystals, crystal) == _crystals.end()) _crystals.push_back(crystal);
 }

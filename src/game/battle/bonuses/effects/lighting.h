@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
 #include "game/battle/bonuses/base_bonus_component.h"
+#include "game/data/damagable.h"
 
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     void Play();
     void Stop();
 
+    /// What the lightning can hurt: a crystal or a stone, by its hit points; null for anything else.
+    static IDamagable* Target(const Collider& other);
+
 private:
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
@@ -29,6 +34,17 @@ private:
     Routine Flight();
 
     std::vector<Handle<Object>> _crystals; // entered, and not yet hit
+};
+
+/// On one of the lightning's particle systems: each spark that touches a crystal hurts it by the ship's damage.
+class LightingBonusParticle final : public Component {
+public:
+    /// The physics layers that the sparks strike.
+    static LayerMask Targets();
+
+private:
+    void OnCreate() override;
+    void OnStrike(Collider& other);
 };
 
 /// Sends a wall of lightning up the field. It has no countdown: it lasts as long as the lightning's flight.
