@@ -19,7 +19,7 @@ struct Made {
 
 /// A popup's holder listens all the time; its container is what shows.
 template <class Popup>
-Made<Popup> AddPopup(Object& canvas, std::string name, Words title, Words text) {
+Made<Popup> AddPopup(Object& canvas, const std::string& name, Words title, Words text) {
     Object& holder = canvas.AddChild(name);
     holder.Add<Widget>(Vec2(kFill));
     auto& popup = holder.Add<Popup>();

@@ -81,6 +81,11 @@ TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
     EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 11);
     game->RunFrames();
     EXPECT_FALSE(IsShown("BuyButton:BULLET:LINE"));
+    // An advert closed without its reward gives nothing, and the button can be pressed again.
+    game->Tap("WatchAdBuyButton:BULLET:LINE");
+    game->EndAdvert(false);
+    ASSERT_TRUE(RunUntilButton("WatchAdBuyButton:BULLET:LINE"));
+    EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 11);
     for (int line : {12, 13}) {
         game->Tap("WatchAdBuyButton:BULLET:LINE");
         game->EndAdvert(true);

@@ -137,7 +137,7 @@ void ProgressComponent::OnEnable() {
 
 void UpgradeValueTextComponent::OnRenderEvent(const std::any& argument) {
     Translation::OnRenderEvent(argument);
-    if (const auto animator = Owner().Get<StateAnimator>()) animator->Play("Success_PropertyBuyAnimation");
+    if (auto* const animator = Owner().Get<StateAnimator>()) animator->Play("Success_PropertyBuyAnimation");
 }
 
 std::string UpgradeValueTextComponent::RenderedText() {

@@ -12,7 +12,6 @@
 
 namespace Shardvane::Scenes::GameScene {
 
-using Improvements::GarageManager;
 using Improvements::UpgradesManager;
 
 namespace {
@@ -74,11 +73,9 @@ void UpgradeGuide::OnEnable() { ListenWhileEnabled(GameEventType::GARAGE_CLOSE_N
 void BuyIconGuideButton::OnClick() {
     const BuyData& row = RowOf(*this);
     BaseMenu* screen = MenusManager::Instance()->ActiveMenu();
-    if (!screen) return;
-    // A guide that was closed is shown again, so that they do not pile up.
-    UpgradeGuide* guide = screen->Owner().GetInChildren<UpgradeGuide>();
-    if (!guide && !row.guidePrefab) return;
-    if (!guide) guide = &Instantiate(row.guidePrefab, screen->Owner()).Require<UpgradeGuide>();
+    // The screen's one guide is filled in afresh each time, so that guides do not pile up.
+    UpgradeGuide* guide = screen ? screen->Owner().GetInChildren<UpgradeGuide>() : nullptr;
+    if (!guide) return;
     guide->type = row.type;
     guide->upgrade = row.upgrade;
     guide->Owner().SetActive(true);

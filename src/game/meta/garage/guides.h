@@ -30,11 +30,9 @@ private:
     bool Step(bool& done, BaseButton& button, Object& dim, TypeUpgrade kind);
 };
 
-/// The explanation of one upgrade row, made when its icon is pressed.
+/// The explanation of an upgrade row, filled in when the row's icon is pressed.
 class UpgradeGuide final : public ListeningComponent {
 public:
-    static constexpr bool kCopyable = true;
-
     Handle<Label> description;
     Handle<UiImage> icon;
     TypeGun type = TypeGun::PRIMARY;
@@ -47,7 +45,7 @@ private:
     void Close() { Owner().SetActive(false); }
 };
 
-/// The icon of an upgrade row, which opens the row's guide. There is one guide at a time.
+/// The icon of an upgrade row, which opens the row's guide on the active screen. There is one guide at a time.
 class BuyIconGuideButton final : public BaseButton {
 public:
     void OnClick() override;

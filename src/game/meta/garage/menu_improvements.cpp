@@ -84,7 +84,7 @@ void MenuImprovements::InitPaodan() {
     }
 }
 
-void MenuImprovements::ShowTab(Handle<Object> shown, Handle<UiImage> tab) {
+void MenuImprovements::ShowTab(const Handle<Object>& shown, const Handle<UiImage>& tab) {
     // A tab stays chosen until another is: the rows never all vanish.
     HideActive();
     HideAllPanel();

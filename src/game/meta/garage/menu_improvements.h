@@ -37,7 +37,7 @@ private:
     void OnFrame() override;
     void Render();
     void InitPaodan();
-    void ShowTab(Handle<Object> shown, Handle<UiImage> tab);
+    void ShowTab(const Handle<Object>& shown, const Handle<UiImage>& tab);
 };
 
 namespace Improvements {

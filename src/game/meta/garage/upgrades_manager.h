@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/resources.h"
 #include "engine/graphics/sprite.h"
 #include "game/data/enum_table.h"
 #include "game/data/vocabulary.h"
@@ -21,8 +20,6 @@ public:
 
     TypeGun type = TypeGun::PRIMARY;
     TypeUpgrade upgrade = TypeUpgrade::COINS;
-    /// The overlay that explains the row.
-    Template guidePrefab;
 
     std::string_view UpgradeName() const { return NameOf(upgrade); }
     std::string_view TypeGunName() const { return NameOf(type); }

@@ -60,12 +60,9 @@ void GarageManager::OnCreate() {
 
 void GarageManager::OnEnable() {
     ListenWhileEnabled(GameEventType::GARAGE_WEAPON_CHOOSE, &GarageManager::Render);
-    Pager& pictures = *weaponsContainer;
-    Pager& buttons = *buttonsContainer;
-    pictures.pageChanged.Connect(*this,
-                                 [this, &pictures, &buttons](int page) { OnPageChanged(pictures, buttons, page); });
-    buttons.pageChanged.Connect(*this, [this, &pictures, &buttons](int page) {
-        OnPageChanged(buttons, pictures, page);
+    weaponsContainer->pageChanged.Connect(*this, [this](int page) { OnPageChanged(buttonsContainer, page); });
+    buttonsContainer->pageChanged.Connect(*this, [this](int page) {
+        OnPageChanged(weaponsContainer, page);
         Log::Info("[buttons-container] index: {0}, type: {1}", page, NameOf(CurrentType));
     });
     UndoOnDisable([this, pictures = weaponsContainer, buttons = buttonsContainer] {
@@ -78,15 +75,15 @@ void GarageManager::Render(TypeGun type) {
     if (type != CurrentType) EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_CHANGED, type);
 }
 
-void GarageManager::OnPageChanged(Pager& /*moved*/, Pager& follower, int page) {
+void GarageManager::OnPageChanged(const Handle<Pager>& follower, int page) {
     // The echo of the follower's move that this manager made itself.
     if (std::exchange(_inTransition, false)) return;
     EventManager::EmitEvent(GameEventType::GARAGE_CLOSE_NOTIFICATION, CurrentType);
     EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_BEFORE_CHANGED, CurrentType);
     CurrentType = static_cast<TypeGun>(page - 1);
     // A follower that is there already reports nothing, and must not leave a swallowed report behind.
-    _inTransition = follower.Page() != page;
-    follower.GoTo(page);
+    _inTransition = follower->Page() != page;
+    follower->GoTo(page);
     EventManager::EmitEvent(GameEventType::GARAGE_WEAPON_AFTER_CHANGED, CurrentType);
 }
 
@@ -133,7 +130,7 @@ void IconButton::Render() {
 
     titleGuide->text = Strings::T(fmt::format("ui.weapons.guides.{}.title", data.TypeName()));
     descriptionGuide->text = Strings::T(fmt::format("ui.weapons.guides.{}.description", data.TypeName()));
-    if (const auto animator = useButton->Owner().Get<StateAnimator>()) {
+    if (auto* const animator = useButton->Owner().Get<StateAnimator>()) {
         animator->SetStates(CrystalResourcesDataManager::ButtonAnimatorsData().Normal);
     }
 
@@ -173,7 +170,7 @@ void IconButton::Render() {
 
 void IconButton::UsePulse(TypeGun gun) {
     if (gun != Type()) return;
-    if (const auto animator = useButton->Owner().Get<StateAnimator>()) {
+    if (auto* const animator = useButton->Owner().Get<StateAnimator>()) {
         animator->SetStates(CrystalResourcesDataManager::ButtonAnimatorsData().Pulse);
     }
 }

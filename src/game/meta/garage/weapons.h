@@ -57,7 +57,8 @@ private:
     void OnEnable() override;
 
     void Render(TypeGun type);
-    void OnPageChanged(Pager& moved, Pager& follower, int page);
+    /// Moves the other pager along.
+    void OnPageChanged(const Handle<Pager>& follower, int page);
 
     bool _inTransition = true;
 };

@@ -123,7 +123,7 @@ void IapCoinsContainer::OnEnable() {
 }
 
 void IapCoinsContainer::Bounce() {
-    if (const auto animator = Owner().Get<StateAnimator>()) animator->Play("Success_PropertyBuyAnimation");
+    if (auto* const animator = Owner().Get<StateAnimator>()) animator->Play("Success_PropertyBuyAnimation");
 }
 
 void IAP::ExitButton::OnClick() { GameSceneManager::Instance()->Back(); }
