@@ -79,6 +79,7 @@ TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
     EventManager::EmitEvent("GARAGE_BUY_CONTAINER_UPGRADE");
     game->Tap("BuyButton:BULLET:LINE");
     EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 11);
+    EXPECT_THAT(game->ReadState().texts, testing::Contains("11"));
     game->RunFrames();
     EXPECT_FALSE(IsShown("BuyButton:BULLET:LINE"));
     // An advert closed without its reward gives nothing, and the button can be pressed again.
@@ -192,9 +193,13 @@ TEST_F(Garage, AGunOutOfReachShowsItsLevelAndIsLentForOneBattleForAnAdvert) {
     ShowGun(TypeGun::BULLET);
     game->Tap("IconButton.OnUse:BULLET");
     SupportProperties::Instance().offerRule = &SupportProperties::Weapon::Enabled;
+    // The rows read the rule as they are shown.
+    game->Tap("MenuImprovements.coinBtnClick");
+    game->Tap("MenuImprovements.paodanBtnClick");
     ShowGun(TypeGun::TESLA);
     const Playtest::State state = game->ReadState();
     EXPECT_THAT(state.texts, testing::Contains("Level 21"));
+    EXPECT_THAT(state.texts, testing::Contains("-"));
     EXPECT_FALSE(IsShown("IconButton.OnUse:TESLA"));
     ASSERT_TRUE(RunUntilButton("TryButton:TESLA"));
 

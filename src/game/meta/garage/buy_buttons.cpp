@@ -142,7 +142,8 @@ void UpgradeValueTextComponent::OnRenderEvent(const std::any& argument) {
 
 std::string UpgradeValueTextComponent::RenderedText() {
     const BuyData& row = RowOf(*this);
-    if (!SupportProperties::Of(row.type).Enabled()) return "-";
+    // A gun that the garage does not offer yet has no value to tell. With every gun on offer, each row shows its own.
+    if (!SupportProperties::Instance().IsEnabled(row.type)) return "-";
     const int value = UpgradesManager::Value(row.type, row.upgrade);
     return Strings::T(fmt::format("ui.upgrades.{}.value", row.UpgradeName())).Format(FormatNumber::ToKMB(value));
 }

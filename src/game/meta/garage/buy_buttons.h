@@ -75,7 +75,7 @@ private:
 
 } // namespace Improvements
 
-/// The row's value, or "-" while its gun is beyond the player's level. It bounces when the value changes.
+/// The row's value, or "-" while the garage does not offer its gun. It bounces when the value changes.
 class UpgradeValueTextComponent final : public Localization::Translation {
 public:
     std::string RenderEventName() const override { return RowOf(*this).PurchaseEvent(); }
