@@ -12,6 +12,8 @@ public:
     static constexpr bool kCopyable = true;
 
     Handle<ParticleSystem> AcidPS, FreezingPS, CoinsPS, CrystalsPS, ShieldPS, MagneticPS;
+    /// The glitter of a crystal that holds the freezing bonus.
+    Handle<ParticleSystem> FrostPS;
 
     // Each leaves an explosion where the holder is, and returns it.
     Object& RedExplode() const;

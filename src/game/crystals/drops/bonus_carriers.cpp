@@ -3,6 +3,7 @@
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/field_effects.h"
 #include "game/crystals/crystal.h"
+#include "game/crystals/crystal_particles_data.h"
 #include "game/crystals/decorations.h"
 #include "game/crystals/galo_color.h"
 
@@ -45,7 +46,12 @@ void HasBonusComponent::OnDeath() {
     item.SetActive(true);
 }
 
-void HasFreezingBonus::OnDeath() { Drop(Owner(), TypeBonus::FREEZING); }
+void HasFreezingBonus::OnStart() { Glitter(&CrystalParticlesData::FrostPS, true); }
+
+void HasFreezingBonus::OnDeath() {
+    Glitter(&CrystalParticlesData::FrostPS, false);
+    Drop(Owner(), TypeBonus::FREEZING);
+}
 
 void HasFreezingBonusOnDestroy::OnStart() { SetupGalo(GaloColor::BLUE); }
 

@@ -23,9 +23,10 @@ private:
     bool _drawn = false;
 };
 
-/// Drops a freezing bonus.
+/// Drops a freezing bonus, and glitters with frost meanwhile.
 class HasFreezingBonus final : public OfKind<CrystalComponentType::HAS_FREEZING_BONUS, DeathWork> {
 private:
+    void OnStart() override;
     void OnDeath() override;
 };
 
