@@ -8,6 +8,7 @@
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace Shardvane::Bonuses {
@@ -76,28 +77,32 @@ void GunBonusComponent::Run(Guns::BaseGun& gun) {
     Run(DefaultTime());
 }
 
-void BulletSprayComponent::OnBegin() {
-    if (_gun) _gun->BulletSpray();
+namespace {
+
+/// What a gun effect asks of the gun as it begins, and what undoes that as it ends.
+struct GunCalls {
+    void (Guns::BaseGun::*begin)();
+    void (Guns::BaseGun::*end)();
+};
+
+const GunCalls& CallsOf(TypeBonus type) {
+    using Guns::BaseGun;
+    static const std::map<TypeBonus, GunCalls> calls{
+        {TypeBonus::BULLET_SPRAY, {&BaseGun::BulletSpray, &BaseGun::End_BulletSpray}},
+        {TypeBonus::FAST_SPEED_RATE, {&BaseGun::FastSpeedRate, &BaseGun::End_FastSpeedRate}},
+        {TypeBonus::SLOW_SPEED_RATE, {&BaseGun::SlowSpeedRate, &BaseGun::End_SlowSpeedRate}},
+    };
+    return calls.at(type);
 }
 
-void BulletSprayComponent::OnEnd() {
-    if (_gun) _gun->End_BulletSpray();
+} // namespace
+
+void GunBonusComponent::OnBegin() {
+    if (_gun) ((*_gun).*CallsOf(Type()).begin)();
 }
 
-void FastSpeedRateComponent::OnBegin() {
-    if (_gun) _gun->FastSpeedRate();
-}
-
-void FastSpeedRateComponent::OnEnd() {
-    if (_gun) _gun->End_FastSpeedRate();
-}
-
-void SlowSpeedRateComponent::OnBegin() {
-    if (_gun) _gun->SlowSpeedRate();
-}
-
-void SlowSpeedRateComponent::OnEnd() {
-    if (_gun) _gun->End_SlowSpeedRate();
+void GunBonusComponent::OnEnd() {
+    if (_gun) ((*_gun).*CallsOf(Type()).end)();
 }
 
 void SlowSpeedComponent::Continue() {

@@ -71,25 +71,21 @@ public:
 
 protected:
     Handle<Guns::BaseGun> _gun;
+
+private:
+    /// What its kind asks of the gun, and what undoes that, while the gun exists.
+    void OnBegin() override;
+    void OnEnd() override;
 };
 
 /// Two more lines of fire.
-class BulletSprayComponent final : public EffectOf<TypeBonus::BULLET_SPRAY, GunBonusComponent> {
-    void OnBegin() override;
-    void OnEnd() override;
-};
+class BulletSprayComponent final : public EffectOf<TypeBonus::BULLET_SPRAY, GunBonusComponent> {};
 
 /// Twice the rate of fire.
-class FastSpeedRateComponent final : public EffectOf<TypeBonus::FAST_SPEED_RATE, GunBonusComponent> {
-    void OnBegin() override;
-    void OnEnd() override;
-};
+class FastSpeedRateComponent final : public EffectOf<TypeBonus::FAST_SPEED_RATE, GunBonusComponent> {};
 
 /// Half the rate of fire.
-class SlowSpeedRateComponent final : public EffectOf<TypeBonus::SLOW_SPEED_RATE, GunBonusComponent> {
-    void OnBegin() override;
-    void OnEnd() override;
-};
+class SlowSpeedRateComponent final : public EffectOf<TypeBonus::SLOW_SPEED_RATE, GunBonusComponent> {};
 
 /// The ship steers at half its speed.
 class SlowSpeedComponent final : public EffectOf<TypeBonus::SLOW_SPEED> {
