@@ -4,6 +4,7 @@
 #include "framework/data/with_properties.h"
 #include "game/battle/guns/base_gun.h"
 #include "game/battle/projectiles/base_bullet.h"
+#include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/motion/spawners.h"
 #include "game/data/contacts.h"
@@ -46,6 +47,7 @@ void CrystalsTest::StartBattle(int level) {
     };
     ASSERT_TRUE(RunUntil(idle, 1));
     Player::Instance()->Gun->ToggleShooting(false);
+    if (const auto supporter = Bot::Instance()) supporter->StopFire();
     ASSERT_TRUE(RunUntil([&] { return game->ReadState().counts.projectiles == 0; }, 1));
     (void)log.TakeErrors();
 }

@@ -36,7 +36,7 @@ testing::AssertionResult Falls(const BaseCrystal& crystal) {
     return testing::AssertionSuccess();
 }
 
-TEST_F(SpecialCrystals, ACrystalFrozenWhileItSlidesInFallsAgainWhenTheFreezeEnds) {
+TEST_F(SpecialCrystals, ACrystalFrozenWhileItSlidesInOrTeleportsFallsAgainWhenTheFreezeEnds) {
     StartBattle(2);
     SendShipAway();
     BaseCrystal& sliding = Build(CrystalManagerV3::ConfigCrystal_Old);
