@@ -74,7 +74,9 @@ void BattleProperties::CountKill() {
 void BattleProperties::New() {
     Get().level = {};
     SetEarnedCoins(0);
-    for (const auto* collection : Collections()) collection->New();
+    const std::array<BaseGameObjectCollection*, 5> inOrder{&CrystalsPrimary(), &CrystalsChildren(),
+                                                           &BaseGameObject::Objects(), &Bonuses(), &Coins()};
+    for (const auto* collection : inOrder) collection->New();
 }
 
 void BattleProperties::Reset() {

@@ -1,5 +1,7 @@
 #include "game/data/guides_properties.h"
 
+#include <ranges>
+
 namespace Shardvane::Data {
 
 bool GuidesProperties::IsFinished(TypeGuide step) const {
@@ -8,7 +10,8 @@ bool GuidesProperties::IsFinished(TypeGuide step) const {
 }
 
 void GuidesProperties::SetIsFinished(bool finished) {
-    for (CloudBool& step : _steps) step = finished;
+    // The last step first, as the store has always received them.
+    for (CloudBool& step : std::views::reverse(_steps)) step = finished;
 }
 
 TypeGuide GuidesProperties::Next() const {
