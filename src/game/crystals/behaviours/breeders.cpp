@@ -12,7 +12,6 @@
 #include "game/crystals/levels/crystal_manager.h"
 #include "game/crystals/motion/spawners.h"
 #include "game/data/game_event_type.h"
-#include "game/data/ship_properties.h"
 
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
 namespace {
@@ -20,9 +19,6 @@ namespace {
 /// The spread of the offspring's sizes, the same on every axis.
 constexpr float kLeastSize = 0.4f;
 constexpr float kMostSize = 0.6f;
-/// The blast of an explosive offspring: its range, unless waking widens it, and the ship's damage times this.
-constexpr float kOffspringBlast = 2;
-constexpr int kBlastTimes = 3;
 /// Coins in one that mutated into a coin carrier: from none up to three.
 constexpr int kMostCoins = 3;
 
@@ -44,9 +40,7 @@ void Breeder::Mutate(Object& offspring, std::span<const CrystalComponentType> ki
     case CrystalComponentType::HAS_MANY_COINS:
         crystal.Add<HasManyCoinsComponent>(Random::Int(0, kMostCoins + 1));
         break;
-    case CrystalComponentType::EXPLOSIVE:
-        crystal.Add<ExplosiveComponent>(kOffspringBlast, kBlastTimes * ShipProperties::Damage());
-        break;
+    case CrystalComponentType::EXPLOSIVE: crystal.Add<ExplosiveComponent>(); break;
     case CrystalComponentType::HAS_SHIELD_BONUS: crystal.Add<HasShieldBonus>(_size); break;
     default: break;
     }

@@ -4,7 +4,6 @@
 #include "game/crystals/crystal.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
-#include "game/data/ship_properties.h"
 
 namespace Shardvane::Scenes::GameScene::Crystals::V1 {
 namespace {
@@ -15,16 +14,12 @@ using V3::CrystalManagerV3;
 constexpr float kSteadyBreeding = 2;
 /// Times the tree's base hit points of the single explosive crystal.
 constexpr float kExplosiveHp = 1.5f;
-constexpr float kBlastRange = 2;
-constexpr int kBlastTimes = 3;
 
 void SteadyGenerator(BaseCrystal& crystal, const TreeDraw& /*draw*/) {
     crystal.Add<Components::GeneratorCrystalsComponent>(kSteadyBreeding, 1);
 }
 
-void Explosive(BaseCrystal& crystal, const TreeDraw& /*draw*/) {
-    crystal.Add<Components::ExplosiveComponent>(kBlastRange, kBlastTimes * ShipProperties::Damage());
-}
+void Explosive(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<Components::ExplosiveComponent>(); }
 
 } // namespace
 

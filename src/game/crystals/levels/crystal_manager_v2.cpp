@@ -8,7 +8,6 @@
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
 #include "game/crystals/motion/spawners.h"
-#include "game/data/ship_properties.h"
 
 namespace Shardvane::Scenes::GameScene::Crystals::V2 {
 namespace {
@@ -24,8 +23,6 @@ constexpr float kChildShare = 0.8f;
 /// A root comes on its time while fewer roots than this are on the field, or at most this many crystals.
 constexpr int kFewRoots = 3;
 constexpr int kFewCrystals = 5;
-constexpr float kBlastRange = 2;
-constexpr int kBlastTimes = 3;
 
 int Selected() { return WithProperties::Common().LevelSelected; }
 
@@ -54,9 +51,7 @@ const std::array kParts{
              crystal.Add<Components::GeneratorCrystalsComponent>(Random::Float(1, 4), Level::GeneratorHp());
          }},
     Part{EXPLOSIVE, CrystalComponents::EXPLOSIVE_PERCENTAGE,
-         [](BaseCrystal& crystal) {
-             crystal.Add<Components::ExplosiveComponent>(kBlastRange, kBlastTimes * ShipProperties::Damage());
-         }},
+         [](BaseCrystal& crystal) { crystal.Add<Components::ExplosiveComponent>(); }},
     Part{HAS_REGEN, CrystalComponents::HAS_REGEN_PERCENTAGE,
          [](BaseCrystal& crystal) {
              crystal.Add<Components::HasRegenComponent>(Random::Float(2, 6), Random::Int(1, 5));

@@ -8,7 +8,6 @@
 #include "game/crystals/drops/bonus_carriers.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
-#include "game/data/ship_properties.h"
 
 namespace Shardvane::Scenes::GameScene::Crystals::V3 {
 namespace {
@@ -35,9 +34,7 @@ void Regen(BaseCrystal& crystal, int share, const TreeDraw& draw) {
 void RegenRoot(BaseCrystal& crystal, const TreeDraw& draw) { Regen(crystal, 10, draw); }
 void RegenChild(BaseCrystal& crystal, const TreeDraw& draw) { Regen(crystal, 15, draw); }
 
-void Explosive(BaseCrystal& crystal, const TreeDraw& /*draw*/) {
-    crystal.Add<ExplosiveComponent>(2.0f, 3 * ShipProperties::Damage());
-}
+void Explosive(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Add<ExplosiveComponent>(); }
 
 void ManyCoins(BaseCrystal& crystal, const TreeDraw& /*draw*/) {
     bool& blue = RunState<CoinsColour>().blue;
