@@ -166,6 +166,30 @@ TEST_F(TreeTest, TheThreeStopRules) {
     }
 }
 
+TEST_F(TreeTest, WhatIsStoppedFromOutsideFinishesWithItsAnswer) {
+    const auto answering = [](Result onCancel) {
+        return MultiStepAction([onCancel](bool cancelled) { return cancelled ? onCancel : Result::Running; });
+    };
+    struct {
+        NodePtr node;
+        const char* outcome;
+    } cases[] = {
+        {WaitUntilStopped(), "failure"},
+        {answering(Result::Success), "success"},
+        {answering(Result::Failure), "failure"},
+        {WithService(
+             1, [] {}, answering(Result::Success)),
+         "success"},
+    };
+    for (auto& [node, outcome] : cases) {
+        board.Set("go", true);
+        Start(Outcome(When("go", true, Self, std::move(node))));
+        EXPECT_THAT(Ticks(3), IsEmpty());
+        board.Set("go", false);
+        EXPECT_THAT(Ticks(), ElementsAre(outcome));
+    }
+}
+
 /// The shapes that the bosses' trees take.
 class BossShapes : public TreeTest {
 protected:
