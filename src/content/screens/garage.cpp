@@ -23,6 +23,7 @@ constexpr float kRowHeight = 148;
 constexpr float kRowIcon = Theme::kTouchSize;
 constexpr float kPriceWidth = 300;
 constexpr float kCardIcon = 150;
+constexpr float kBarHeight = 30;
 
 /// The rows of each gun, and of the ship, top to bottom.
 constexpr std::array kWeaponRows{DAMAGE, RATE, LINE, ACID};
@@ -69,15 +70,21 @@ Element AddRow(Object& parent, TypeGun type, TypeUpgrade upgrade) {
     row.Add<BuyData>(type, upgrade);
     row.Padding(Insets::Sides(20, 12)).Spacing(Theme::kSmallGap * 2);
 
-    const Element icon = AsButton(
-        Picture(row, fmt::format("Image/NewSprite/improvements/upgrades/{}", NameOf(upgrade))).Size(kRowIcon, kRowIcon),
-        ButtonName("BuyIconGuideButton", type, upgrade));
+    const Element icon =
+        AsButton(Picture(row, "").Size(kRowIcon, kRowIcon), ButtonName("BuyIconGuideButton", type, upgrade));
     icon.Add<BuyIconGuideButton>();
+    icon.Add<BuyUpgradeIcon>().image = icon;
 
     const Element about = Column(row, 6).Flex(1).Align(Anchor::kLeft);
-    Caption(about, Translated(fmt::format("ui.upgrades.{}.title", NameOf(upgrade)))).TextColor(Theme::kSoftText);
+    const Element name = Caption(about).TextColor(Theme::kSoftText);
+    name.Add<BuyUpgradeDescription>().text = name;
     Heading(about).TextSize(Theme::kBodySize).Animated().With<UpgradeValueTextComponent>();
-    ProgressBar(about, Theme::kCyan, 20).With<ProgressComponent>();
+    const Element bar = Group(about, "Bar").Size(kFill, kBarHeight);
+    ProgressBar(bar, Theme::kCyan, kBarHeight).With<ProgressComponent>();
+    // The bar's figure: how far the value has come of the most that coins buy.
+    const Element figure = Caption(bar).TextSize(kBarHeight - 4).TextColor(Theme::kText);
+    figure.Add<UpgradeValueDeltaTextComponent>();
+    bar.Add<BuyProgressScroll>()._deltaText = figure;
 
     AddBuyControls(row, type, upgrade);
     Dim(row);
@@ -85,22 +92,24 @@ Element AddRow(Object& parent, TypeGun type, TypeUpgrade upgrade) {
 }
 
 /// The explanation of a gun, over the whole garage.
-Element AddGunGuide(Object& screen, TypeGun type) {
-    const Element overlay = Screen(screen, fmt::format("GunGuide:{}", NameOf(type)));
-    const Element panel = Panel(overlay, Translated(fmt::format("ui.weapons.guides.{}.title", NameOf(type))));
+Element AddGunGuide(Object& screen, IconButtonData& gun) {
+    const Element overlay = Screen(screen, fmt::format("GunGuide:{}", gun.TypeName()));
+    const Element panel = Panel(overlay, Words{});
+    auto& guide = overlay.Add<GunGuidePanel>();
+    guide.Data = gun;
+    guide.title = panel.Owner().GetInChildren<Label>();
     CloseButton(panel, "GuideGarageCloseNotificationButton").Add<GuideGarageCloseNotificationButton>();
-    Showcase(panel, fmt::format("Image/Weapons/{}", NameOf(type)), Theme::kCyan, 320);
-    Body(panel, Translated(fmt::format("ui.weapons.guides.{}.description", NameOf(type))))
-        .TextAligned(TextAlign::Centre);
+    guide.icon = Showcase(panel, "", Theme::kCyan, 320).Child("Picture");
+    guide.description = Body(panel).TextAligned(TextAlign::Centre);
     return overlay;
 }
 
 /// The card of a gun, at the head of its page.
 void AddCard(Object& page, Object& screen, TypeGun type) {
     const Element card = AsButton(Card(page).Height(220), fmt::format("IconButton:{}", NameOf(type)));
-    card.Add<IconButtonData>(type);
+    auto& gun = card.Add<IconButtonData>(type);
     auto& button = card.Add<IconButton>();
-    card.Add<GunGuideButton>()._guidePanel = AddGunGuide(screen, type);
+    card.Add<GunGuideButton>()._guidePanel = AddGunGuide(screen, gun);
 
     const Element picture = Group(card, "Picture").Size(kCardIcon, kCardIcon);
     button.iconImage = Picture(picture, "").Cover();
@@ -255,6 +264,9 @@ void AddNewWeaponNotice(Object& screen, MenuImprovements& menu) {
     PrimaryButton(panel, "NewWeaponGuideButton", Translated("ui.weapons.guides.new_weapon.button.show"), "next")
         .Width(kFill)
         .Add<NewWeaponGuideButton>();
+    // Or later: the notice goes, and the carousel stays where it is.
+    const Element later = QuietButton(panel, "MenuExit.Exit", Translated("ui.weapons.guides.new_weapon.button.later"));
+    later.Width(kFill).Part<UiButton>().clicked.Connect(overlay.Add<MenuExit>(), &MenuExit::Exit);
 }
 
 /// The explanation of an upgrade row; there is one, which each row's icon fills in.

@@ -18,7 +18,10 @@ void AddDay(Object& row, MenuDailyBonus& menu, TypeDailyBonusDay day) {
     auto& data = tile.Add<DailyBonusData>();
     data.day = day;
     menu.datas[index] = data;
-    Caption(tile, Translated(fmt::format("ui.daily_bonus.{}", NameOf(day)))).TextColor(Theme::kSoftText);
+    const Element name = Caption(tile).TextColor(Theme::kSoftText);
+    auto& dayText = name.Add<DailyBonusDayText>();
+    dayText.data = data;
+    dayText.day = name;
     Icon(tile, index + 1 == menu.datas.size() ? "gift" : "coin", 80)
         .Tint(index + 1 == menu.datas.size() ? Theme::kGoldText : Theme::kText);
     Heading(tile).TextSize(Theme::kBodySize).TextColor(Theme::kGoldText).Add<DailyBonusReward>().data = data;
@@ -72,7 +75,10 @@ Handle<BaseMenu> AddDailyBonus(Object& canvas) {
         AddDay(row, menu, day);
     }
 
-    menu.description = Body(panel).TextAligned(TextAlign::Centre);
+    const Element description = Body(panel).TextAligned(TextAlign::Centre);
+    auto& descriptionText = description.Add<DailyBonusDescriptionText>();
+    descriptionText.text = description;
+    menu.description = descriptionText;
     const Element claim =
         PrimaryButton(panel, "DailyBonusClaimButton", Translated("ui.daily_bonus.claim"), "check").Width(kFill);
     menu.button = claim.With<DailyBonusClaimButton>().Part<DailyBonusClaimButton>();

@@ -1,4 +1,5 @@
 #include "framework/common/event_manager.h"
+#include "framework/localization/strings.h"
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
@@ -216,6 +217,43 @@ TEST_F(Garage, AGunOutOfReachShowsItsLevelAndIsLentForOneBattleForAnAdvert) {
     game->RunFrames();
     EXPECT_EQ(ShipProperties::Instance().Support_Gun.Value, 0);
     EXPECT_EQ(ShipProperties::Instance().TempSupport_Gun.Value, -1);
+}
+
+TEST_F(Garage, ARowShowsItsNameIconAndHowFarItsBarHasComeAndAGunGuideItsGun) {
+    OpenGarage(3000);
+    const auto texts = [this] { return game->ReadState().texts; };
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"Damage", "1 / 100", "100 / 3500", "1 / 10"}));
+    Object& screen = MenusManager::Find(ScreenNames::kGarage)->Owner();
+    EXPECT_EQ(screen.Find("BuyIconGuideButton:PRIMARY:LINE")->Require<UiImage>().sprite,
+              UpgradesManager::Instance()->IconSprites[LINE]);
+    game->Tap("BuyButton:PRIMARY:DAMAGE");
+    EXPECT_THAT(texts(), testing::Contains("2 / 100"));
+
+    // A gun that the garage does not offer keeps its bar's figure out of view.
+    SupportProperties::Instance().offerRule = &SupportProperties::Weapon::Enabled;
+    game->Tap("MenuImprovements.coinBtnClick");
+    game->Tap("MenuImprovements.paodanBtnClick");
+    ShowGun(TypeGun::TESLA);
+    EXPECT_THAT(texts(), testing::Not(testing::Contains("1 / 10")));
+    SupportProperties::Instance().offerRule = [](const SupportProperties::Weapon&) { return true; };
+
+    ShowGun(TypeGun::RAIL);
+    game->Tap("IconButton:RAIL");
+    EXPECT_THAT(texts(), testing::Contains(std::string(Strings::T("ui.weapons.guides.RAIL.title"))));
+
+    BuyData row;
+    row.Set(BuyData(TypeGun::RAIL, ACID));
+    EXPECT_EQ(row.PurchaseEvent(), "BUY_UPGRADE_BY_RAIL_ACID");
+}
+
+TEST_F(Garage, TheNewGunsNoticeCanBeLeftForLater) {
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    game->Set("GAME_LEVEL", "6");
+    OpenGarage(0);
+    ASSERT_TRUE(RunUntilButton("MenuExit.Exit"));
+    game->Tap("MenuExit.Exit");
+    EXPECT_FALSE(IsShown("NewWeaponGuideButton"));
+    EXPECT_EQ(Improvements::GarageManager::Instance()->CurrentType, TypeGun::PRIMARY);
 }
 
 TEST_F(Garage, TheGaragesGuideWalksThroughWhatThePlayerCanAffordAndLetsGo) {

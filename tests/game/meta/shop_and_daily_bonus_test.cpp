@@ -1,5 +1,6 @@
 #include "channel/sdk_manager.h"
 #include "engine/services/preferences.h"
+#include "framework/common/event_manager.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
 #include "game/data/game_event_type.h"
@@ -122,6 +123,24 @@ TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaim
     }
     EXPECT_EQ(Preferences::Get().GetInt("day_15"), 1);
     EXPECT_EQ(Preferences::Get().GetInt("day_9"), 1);
+}
+
+TEST_F(ShopAndDailyBonus, ATileStateViewShowsTheStateOfItsDayWhenItsRenderIsAsked) {
+    ASSERT_TRUE(RunUntilButton("DailyBonusButton"));
+    Object& tile = Object::Create("Tile");
+    tile.SetActive(false);
+    auto& data = tile.Add<Extensions::Ostrovane::Data::DailyBonusData>();
+    data.day = Extensions::Ostrovane::Data::TypeDailyBonusDay::DAY_7;
+    auto& view = tile.Add<UI::DailyBonus::DailyBonusManager>();
+    view.data = data;
+    view.active = tile.AddChild("active");
+    view.normal = tile.AddChild("normal");
+    view.done = tile.AddChild("done");
+    tile.SetActive(true);
+    EventManager::EmitEvent("DAILY_BONUS_RENDER_#DAY_7");
+    EXPECT_TRUE(view.normal->IsActiveSelf());
+    EXPECT_FALSE(view.active->IsActiveSelf());
+    EXPECT_FALSE(view.done->IsActiveSelf());
 }
 
 TEST_F(ShopAndDailyBonus, ClosingTheDailyBonusGoesBackToWhereThePlayerWas) {

@@ -63,7 +63,8 @@ void MenuDailyBonus::OnEnable() {
         static_cast<DailyBonusClaim&>(*claim).data = datas[today];
     }
     if (description) {
-        description->text = Strings::T("ui.daily_bonus.bottom.description").Format(datas[today]->BonusText());
+        description->data = datas[today];
+        description->Render();
     }
     constexpr int kBanner = 308;
     SdkManager::Instance()->ShowAd(SdkManager::VideoType::BannerAd, {}, "", kBanner);
@@ -110,5 +111,20 @@ void DailyBonusButton::OnEnable() {
 void DailyBonusCloseButton::OnClick() { GameSceneManager::Instance()->Back(); }
 
 void DailyBonusReward::OnEnable() { Owner().Require<Label>().text = FormatNumber::ToKMB(data->Bonus()); }
+
+void DailyBonusDayText::OnEnable() { day->text = data->DayText(); }
+
+void DailyBonusDescriptionText::Render() {
+    text->text = data ? std::string(Strings::T("ui.daily_bonus.bottom.description").Format(data->BonusText())) : "";
+}
+
+void DailyBonusManager::OnEnable() { ListenWhileEnabled(RenderEvent(data->DayName()), &DailyBonusManager::Render); }
+
+void DailyBonusManager::Render() {
+    const Data::TypeDailyBonusState state = data->State();
+    done->SetActive(state == Data::TypeDailyBonusState::DONE);
+    active->SetActive(state == Data::TypeDailyBonusState::ACTIVE);
+    normal->SetActive(state == Data::TypeDailyBonusState::NORMAL);
+}
 
 } // namespace Extensions::Ostrovane::UI::DailyBonus

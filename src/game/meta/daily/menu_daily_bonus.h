@@ -18,7 +18,7 @@ public:
     std::array<Handle<Data::DailyBonusData>, 7> datas;
     Handle<BaseButton> button, buttonThird;
     /// Tells what today's claim pays.
-    Handle<Label> description;
+    Handle<class DailyBonusDescriptionText> description;
 
     std::string_view Name() const override { return NAME; }
 
@@ -81,6 +81,44 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+/// A tile's day.
+class DailyBonusDayText final : public Component {
+public:
+    Handle<Data::DailyBonusData> data;
+    Handle<Label> day;
+
+private:
+    void OnEnable() override;
+};
+
+/// What the claim of a tile pays, in words; nothing without a tile.
+class DailyBonusDescriptionText final : public Component {
+public:
+    Handle<Data::DailyBonusData> data;
+    Handle<Label> text;
+
+    void Render();
+
+private:
+    void OnEnable() override { Render(); }
+};
+
+/// Shows a tile's state, done, today's or still to come, when that day's render is asked for.
+class DailyBonusManager final : public ListeningComponent {
+public:
+    static constexpr std::string_view EVENT_NAME_DAILY_BONUS_REWARD = "EVENT_NAME_DAILY_BONUS_REWARD";
+
+    Handle<Data::DailyBonusData> data;
+    Handle<Object> active, normal, done;
+
+    /// The event that renders the tile of that day.
+    static std::string RenderEvent(std::string_view dayName) { return fmt::format("DAILY_BONUS_RENDER_#{}", dayName); }
+
+private:
+    void OnEnable() override;
+    void Render();
 };
 
 } // namespace Extensions::Ostrovane::UI::DailyBonus

@@ -145,7 +145,20 @@ std::string UpgradeValueTextComponent::RenderedText() {
     // A gun that the garage does not offer yet has no value to tell. With every gun on offer, each row shows its own.
     if (!SupportProperties::Instance().IsEnabled(row.type)) return "-";
     const int value = UpgradesManager::Value(row.type, row.upgrade);
-    return Strings::T(fmt::format("ui.upgrades.{}.value", row.UpgradeName())).Format(FormatNumber::ToKMB(value));
+    return Strings::T(fmt::format("ui.upgrades.{}.{}", row.UpgradeName(), KeySuffix()))
+        .Format(FormatNumber::ToKMB(value));
+}
+
+void BuyUpgradeDescription::OnEnable() {
+    text->text = Strings::T(fmt::format("ui.upgrades.{}.title", RowOf(*this).UpgradeName()));
+}
+
+void BuyUpgradeIcon::OnEnable() {
+    if (const auto upgrades = UpgradesManager::Instance()) image->sprite = upgrades->IconSprites[RowOf(*this).upgrade];
+}
+
+void BuyProgressScroll::OnEnable() {
+    _deltaText->SetActive(SupportProperties::Instance().IsEnabled(RowOf(*this).type));
 }
 
 } // namespace Shardvane::Scenes::GameScene

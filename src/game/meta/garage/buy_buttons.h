@@ -75,14 +75,49 @@ private:
 
 } // namespace Improvements
 
+/// The row's name.
+class BuyUpgradeDescription final : public Component {
+public:
+    Handle<Label> text;
+
+private:
+    void OnEnable() override;
+};
+
+/// The row's icon.
+class BuyUpgradeIcon final : public Component {
+public:
+    Handle<UiImage> image;
+
+private:
+    void OnEnable() override;
+};
+
+/// The row's bar, whose figure shows only for a gun on offer.
+class BuyProgressScroll final : public Component {
+public:
+    Handle<Object> _deltaText;
+
+private:
+    void OnEnable() override;
+};
+
 /// The row's value, or "-" while the garage does not offer its gun. It bounces when the value changes.
-class UpgradeValueTextComponent final : public Localization::Translation {
+class UpgradeValueTextComponent : public Localization::Translation {
 public:
     std::string RenderEventName() const override { return RowOf(*this).PurchaseEvent(); }
     void OnRenderEvent(const std::any& argument) override;
 
 protected:
     std::string RenderedText() override;
+    /// What follows the row's kind in the key of the text.
+    virtual std::string_view KeySuffix() const { return "value"; }
+};
+
+/// The row's value in the words of its bar.
+class UpgradeValueDeltaTextComponent final : public UpgradeValueTextComponent {
+protected:
+    std::string_view KeySuffix() const override { return "value_delta"; }
 };
 
 } // namespace Shardvane::Scenes::GameScene

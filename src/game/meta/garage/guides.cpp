@@ -115,6 +115,14 @@ void GunGuideButton::WeaponChanged(TypeGun gun) {
     _state = gun != Type() ? State::OPENED : State::READY_TO_OPEN;
 }
 
+void GunGuidePanel::OnEnable() {
+    const DataResources::GarageGunData& gun = Data->GunData();
+    icon->sprite = gun.EnabledSprite;
+    icon->Owner().Require<Widget>().size = {gun.Width, gun.Height};
+    title->text = Strings::T(fmt::format("ui.weapons.guides.{}.title", Data->TypeName()));
+    description->text = Strings::T(fmt::format("ui.weapons.guides.{}.description", Data->TypeName()));
+}
+
 void GuideGarageCloseNotificationButton::OnClick() {
     const auto garage = GarageManager::Instance();
     EventManager::EmitEvent(GameEventType::GARAGE_CLOSE_NOTIFICATION, garage ? garage->CurrentType : TypeGun::PRIMARY);

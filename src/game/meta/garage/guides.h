@@ -73,6 +73,17 @@ private:
     State _state = State::READY_TO_OPEN;
 };
 
+/// The explanation of a gun: its picture, its name and what it does.
+class GunGuidePanel final : public Component {
+public:
+    Handle<IconButtonData> Data;
+    Handle<Label> title, description;
+    Handle<UiImage> icon;
+
+private:
+    void OnEnable() override;
+};
+
 /// Shuts whatever guide is open.
 class GuideGarageCloseNotificationButton final : public BaseButton {
 public:

@@ -64,6 +64,12 @@ public:
     void OnClick() override { getCoinPanel->SetActive(true); }
 };
 
+/// An overlay that a tap on it puts away.
+class MenuExit final : public Component {
+public:
+    void Exit() { Owner().SetActive(false); }
+};
+
 namespace Buttons {
 
 /// The battle screen's way to the garage. It pulses on the first levels and after each boss.

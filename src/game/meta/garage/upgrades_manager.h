@@ -23,6 +23,11 @@ public:
 
     std::string_view UpgradeName() const { return NameOf(upgrade); }
     std::string_view TypeGunName() const { return NameOf(type); }
+    /// Makes this the same row as that one.
+    void Set(const BuyData& data) {
+        type = data.type;
+        upgrade = data.upgrade;
+    }
     /// Announced after each change of this row's value.
     std::string PurchaseEvent() const;
     /// Buys one step without charge when emitted.

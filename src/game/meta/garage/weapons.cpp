@@ -130,6 +130,7 @@ void IconButton::Render() {
 
     titleGuide->text = Strings::T(fmt::format("ui.weapons.guides.{}.title", data.TypeName()));
     descriptionGuide->text = Strings::T(fmt::format("ui.weapons.guides.{}.description", data.TypeName()));
+    iconImage->Owner().Require<Widget>().size = {gun.Width, gun.Height};
     if (auto* const animator = useButton->Owner().Get<StateAnimator>()) {
         animator->SetStates(CrystalResourcesDataManager::ButtonAnimatorsData().Normal);
     }

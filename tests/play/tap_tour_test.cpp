@@ -1,0 +1,140 @@
+#include "game/data/game_properties.h"
+#include "support/game_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Playtest::Field;
+using Playtest::Thing;
+using Playtest::ThingKind;
+
+/// A player who opens every screen of the game by its buttons alone, and finds the way out of each.
+class TapTour : public GameTest {
+protected:
+    static constexpr std::string_view kStartMenu = "GameManager.StartGame";
+
+    /// Taps the button, waits for what shows it arrived, taps the way out and waits for what shows it is back.
+    void Visit(std::string_view open, std::string_view arrived, std::string_view leave, std::string_view back) {
+        SCOPED_TRACE(fmt::format("{} and back by {}", open, leave));
+        ASSERT_TRUE(RunUntilButton(open));
+        game->Tap(open);
+        ASSERT_TRUE(Reached(arrived));
+        ASSERT_TRUE(RunUntilButton(leave));
+        game->Tap(leave);
+        ASSERT_TRUE(Reached(back));
+    }
+
+    /// A screen by its name, or a place without one by a button that only it shows.
+    [[nodiscard]] testing::AssertionResult Reached(std::string_view place) {
+        if (place.starts_with("MENU_") || place.ends_with("_MENU")) return RunUntilScreen(place);
+        return RunUntilButton(place);
+    }
+
+    void SkipTheTutorial() {
+        for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+            game->Set(step, "true");
+        for (const Shardvane::TypeBonus bonus : Engine::kValuesOf<Shardvane::TypeBonus>)
+            game->Set(fmt::format("BONUS_GUIDE_{}_FINISHED", Engine::NameOf(bonus)), "true");
+    }
+
+    /// Steers under the lowest crystal until the defeat screen shows.
+    [[nodiscard]] testing::AssertionResult Crash() {
+        return RunUntil([&] {
+            const Field field = Field::Read();
+            const Thing* lowest = nullptr;
+            for (const Thing& thing : field.things) {
+                if (thing.kind == ThingKind::crystal && (!lowest || thing.position.y < lowest->position.y)) {
+                    lowest = &thing;
+                }
+            }
+            constexpr float kReach = Playtest::Autopilot::kReach;
+            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + kReach) / (2 * kReach)), 0.88f});
+            return game->ReadState().screen == "MENU_DEFEAT";
+        });
+    }
+};
+
+TEST_F(TapTour, EveryScreenIsReachedByTouchesAndLeftAgainAndABattleStillStarts) {
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+    SkipTheTutorial();
+
+    // The start menu's ways out, each with its way back.
+    Visit("UpgradeButton", "MENU_UPGRADES", "Improvements.BackButton", kStartMenu);
+    Visit("DailyBonusButton", "MENU_DAILY_BONUS", "DailyBonusCloseButton", kStartMenu);
+    Visit("GetCoinManager.OpenGetCoin", "GetCoinManager.GetCoinOne", "GetCoinManager.CloseGetCoin", kStartMenu);
+    ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
+    game->Tap("Buttons.LeaderboardButton");
+    ASSERT_TRUE(RunUntilButton("Consent.Agree"));
+    game->Tap("Consent.Agree");
+    ASSERT_TRUE(RunUntilScreen("MENU_LEADERBOARD"));
+    Visit("LeaderboardTabButton:Coins", "LeaderboardTabButton:Levels", "LeaderboardOkButton", kStartMenu);
+
+    // The garage's tabs, overlays and the coins panel over it.
+    game->Tap("UpgradeButton");
+    ASSERT_TRUE(RunUntilScreen("MENU_UPGRADES"));
+    Visit("MenuImprovements.coinBtnClick", "WatchAdBuyButton:PRIMARY:COINS", "MenuImprovements.paodanBtnClick",
+          "WatchAdBuyButton:PRIMARY:DAMAGE");
+    Visit("MenuImprovements.qiandaoBtnClick", "MENU_DAILY_BONUS", "DailyBonusCloseButton", "MENU_UPGRADES");
+    Visit("ShopButton", "GetCoinManager.GetCoinOne", "GetCoinManager.CloseGetCoin", "PlayButton");
+    Visit("BuyIconGuideButton:PRIMARY:DAMAGE", "GuideGarageCloseNotificationButton",
+          "GuideGarageCloseNotificationButton", "PlayButton");
+    EXPECT_FALSE(game->ReadState().FindButton("GuideGarageCloseNotificationButton"));
+    Visit("IconButton:PRIMARY", "GuideGarageCloseNotificationButton", "GuideGarageCloseNotificationButton",
+          "PlayButton");
+
+    // The home scene, and back into the game by its start button.
+    game->Tap("Improvements.BackButton");
+    Visit("HomeButton", "HOME_MENU", "StartButton", "BATTLE_MENU");
+    Visit("SettingsButton", "MENU_SETTINGS", "SettingsCloseButton", "BATTLE_MENU");
+    Visit("UpgradeButton", "MENU_UPGRADES", "PlayButton", "BATTLE_MENU");
+
+    // A won level, collected.
+    game->SetAutopilot(true);
+    ASSERT_TRUE(RunUntilButton("MenuVictory.GetCoinClick", 120));
+    game->SetAutopilot(false);
+    ASSERT_EQ(game->ReadState().screen, "MENU_WIN");
+    game->Tap("MenuVictory.GetCoinClick");
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+
+    // A lost one, too poor for the continue: the shop, back to the defeat, and a restart.
+    game->Set("PRIMARY_WEAPON_DAMAGE", "0");
+    game->Set("GAME_COINS", "0");
+    game->Tap(std::string(kStartMenu));
+    ASSERT_TRUE(RunUntilScreen("BATTLE_MENU"));
+    ASSERT_TRUE(Crash());
+    game->Lift();
+    // The first continue is an advert's; the second would cost coins.
+    ASSERT_TRUE(RunUntilButton("ContinueButton:ADS"));
+    game->Tap("ContinueButton:ADS");
+    game->EndAdvert(true);
+    ASSERT_TRUE(RunUntilScreen("BATTLE_MENU"));
+    ASSERT_TRUE(Crash());
+    game->Lift();
+    Visit("ContinueButton:COINS", "MENU_IAP", "IAP.ExitButton", "MENU_DEFEAT");
+    ASSERT_TRUE(RunUntilButton("RestartButton"));
+    game->Tap("RestartButton");
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+    game->Set("PRIMARY_WEAPON_DAMAGE", "1");
+
+    // Home again, where the enter button leads into the garage now.
+    Visit("HomeButton", "HOME_MENU", "EnterButton", "MENU_UPGRADES");
+    game->Tap("Improvements.BackButton");
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+
+    // Coins mined while away wait on the offline screen.
+    Shardvane::GameProperties::Instance().LastCoinsTime = Engine::Calendar::UtcNow() - 5h;
+    Restart();
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+    Visit(kStartMenu, "MENU_OFFLINE", "GetButton", "BATTLE_MENU");
+
+    // And the battle that follows goes on.
+    game->RunSeconds(2);
+    const Field field = Field::Read();
+    EXPECT_EQ(field.status, "NEW");
+    EXPECT_FALSE(!field.ship);
+    EXPECT_EQ(game->ReadState().counts.errors, 0);
+}
+
+} // namespace
+} // namespace Testing
