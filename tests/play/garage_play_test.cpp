@@ -1,5 +1,6 @@
 #include "framework/data/with_properties.h"
 #include "game/battle/guns/base_gun.h"
+#include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/data/battle_properties.h"
@@ -9,6 +10,8 @@
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -57,8 +60,23 @@ TEST_F(GameTest, CoinsWonInABattleBuyAnUpgradeAndAGunThatActInTheNextBattleAndAf
     const auto bothAct = [this] {
         game->TakeJournal();
         game->SetAutopilot(true);
-        game->RunSeconds(4);
+        // What each shot in flight takes from the crystal it meets: two from the ship's upgraded gun, one from the
+        // fitted gun, which nobody upgraded.
+        std::set<int> shots;
+        std::size_t mostInFlight = 0;
+        const int hpBefore = BattleProperties::LeftHP();
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            game->RunFrames();
+            BaseGameObject::Objects().ForEach<Scenes::GameScene::Bullets::BaseBullet>(
+                [&](const Scenes::GameScene::Bullets::BaseBullet& shot) {
+                    if (shot.Owner().IsActive()) shots.insert(shot.Damage);
+                });
+            mostInFlight = std::max(mostInFlight, game->ReadState().counts.projectiles);
+        }
         game->SetAutopilot(false);
+        EXPECT_EQ(shots, (std::set<int>{1, 2}));
+        EXPECT_GT(mostInFlight, 0u);
+        EXPECT_LT(BattleProperties::LeftHP(), hpBefore);
         const std::vector<std::string> sounds = game->TakeJournal().sounds;
         EXPECT_EQ(Player::Instance()->Gun->Damage, 2);
         ASSERT_TRUE(Bot::Instance());
