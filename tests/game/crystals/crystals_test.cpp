@@ -91,6 +91,14 @@ TEST_F(CrystalsTest, DamageBeforeTheFirstFrameIsKeptAndCounted) {
     KillOneByOne();
 }
 
+TEST_F(CrystalsTest, TheLastCrystalKilledBeforeItsFirstFrameWinsTheLevel) {
+    StartBattle();
+    BaseCrystal& last = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
+    Spawn(last, kLeft);
+    HitOf(last).Die(); // a blast or the lightning, before the crystal has had a frame
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::WIN);
+}
+
 TEST_F(CrystalsTest, ChildrenOfNoHitPointsHaveOneAndTheLevelCountsIt) {
     StartBattle();
     Build(CrystalManagerV3::ConfigCrystal_Sattelite);
@@ -133,11 +141,13 @@ TEST_F(CrystalsTest, ACannibalStealsAtMostOnceASecondAndNeverOnceDead) {
     game->RunFrames(20);
     EXPECT_EQ(HitOf(victim).HP(), victimStart - stolen) << "a second steal within a second";
 
-    game->MoveClock(std::chrono::seconds(2));
     holdTogether();
+    game->RunFrames(); // moved, the two touch afresh
+    const int victimBeforeDeath = HitOf(victim).HP();
+    game->MoveClock(std::chrono::seconds(2));
     HitOf(thief).Die();
-    game->RunFrames();
-    EXPECT_EQ(HitOf(victim).HP(), victimStart - stolen) << "a dead thief steals no more";
+    game->RunFrames(2);
+    EXPECT_EQ(HitOf(victim).HP(), victimBeforeDeath) << "a dead thief steals no more";
     EXPECT_TRUE(CountIsTrue());
     Engine::Time::SetStepLength(Engine::Time::kDefaultStepLength);
     KillOneByOne();
