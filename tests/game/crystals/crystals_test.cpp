@@ -260,9 +260,9 @@ struct Generator {
 
 void PrintTo(const Generator& generator, std::ostream* out) { *out << generator.name; }
 
-/// Three trees on the first levels, more from the fourth and more again from the sixth.
+/// Three trees on the first levels, one or two more from the fourth, and six or seven from the sixth.
 std::pair<int, int> RecipeRoots(int level) {
-    return level < 4 ? std::pair(3, 3) : level < 6 ? std::pair(4, 6) : std::pair(6, 8);
+    return level < 4 ? std::pair(3, 3) : level < 6 ? std::pair(4, 5) : std::pair(6, 7);
 }
 
 /// Each earlier generator is a scene component of its own, beside the one that the game uses.

@@ -17,6 +17,8 @@ constexpr int kFirstCannibalLevel = 4;
 constexpr int kFirstRandomLevel = 6;
 constexpr int kFewRoots = 3;
 constexpr int kManyRoots = 5;
+/// The roots that the fourth level on adds: from one up to, but without, this.
+constexpr int kExtraRootsBound = 3;
 
 } // namespace
 
@@ -64,11 +66,11 @@ void RecipeCrystalManager::BuildLevel() {
     const Catalogue kinds = Kinds();
     int roots = kFewRoots;
     if (level >= kFirstRandomLevel) {
-        roots = kManyRoots + Random::Int(1, 4);
+        roots = kManyRoots + Random::Int(1, kExtraRootsBound);
         PrimaryCrystal = kinds.primary;
         for (int root = 0; root < roots; ++root) (*Random::Pick(kinds.random).Create)();
     } else if (level >= kFirstOwnKindLevel) {
-        if (level >= kFirstCannibalLevel) roots += Random::Int(1, 4);
+        if (level >= kFirstCannibalLevel) roots += Random::Int(1, kExtraRootsBound);
         PrimaryCrystal = kinds.byLevel.at(static_cast<std::size_t>((level - 1) % kFirstRandomLevel));
         const DataTypeCrystal& other = level >= kFirstCannibalLevel ? kinds.cannibal : kinds.primary;
         for (int root = 0; root < roots; ++root) {
