@@ -144,6 +144,22 @@ TEST_F(Guns, AShellHurtsWhatItTouchesOnceLikeTheRestOfItsBlastEachTimeItIsReused
     EXPECT_EQ(shells.size(), 1) << "one shell, used again";
 }
 
+TEST_F(Guns, SlowedTimeThrowsAShellJustAsHighButNearlyStraightUp) {
+    StartBattle();
+    BaseGun& gun = Arm(TypeGun::MORTIRA);
+    game->Touch({0.5f, 0.8f});
+    game->RunFrames(5);
+    game->Lift();
+    ASSERT_TRUE(RunUntil([] { return Time::Scale() <= 0.05f; }, 2));
+    Volley(gun);
+    ASSERT_THAT(InFlight<Bomb>(), SizeIs(1));
+    ASSERT_LT(Time::StepLength(), Time::kDefaultStepLength / 2) << "still slowed when it fired";
+
+    const Vec2 thrown = InFlight<Bomb>().front()->rb2D->Velocity();
+    EXPECT_THAT(thrown.y, AllOf(Ge(400 * Time::kDefaultStepLength), Le(600 * Time::kDefaultStepLength)));
+    EXPECT_LE(std::abs(thrown.x), 32 * Time::StepLength() + 1e-5f);
+}
+
 TEST_F(Guns, RocketsAreUsedAgainAndHomeAfreshEachTime) {
     StartBattle();
     BaseGun& gun = Arm(TypeGun::ROCKET);

@@ -23,12 +23,13 @@ void Bomb::OnLaunch() {
     Owner().tag.clear();
     cc2D->SetRadius(_shellRadius);
 
-    // What the force gives in one step at full speed, so that slowed time throws a shell just as far.
+    // A push for one physics step. Upward it is what the step gives at full speed, so that slowed time throws a
+    // shell just as high; sideways it is the present step's, so that slowed time throws it nearly straight up.
     const Vec2 force{Random::Float(-kSidewaysForce, kSidewaysForce),
                      Constants::FORCE_PUSH_BOMB +
                          Random::Float(-Constants::RAND_FORCE_PUSH, Constants::RAND_FORCE_PUSH)};
     rb2D->SetVelocity({});
-    rb2D->AddImpulse(force * Time::kDefaultStepLength);
+    rb2D->AddImpulse({force.x * Time::StepLength(), force.y * Time::kDefaultStepLength});
 }
 
 void Bomb::OnStep() {
