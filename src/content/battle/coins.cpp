@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kVanishing = "Prefabs/Particles/CoinDestr";
 constexpr std::string_view kEarnedText = "Prefabs/CoinTextEffect";
 
+/// Rises quickly and grows little, so that the texts of coins caught one after another stand apart instead of piling
+/// up over the ship.
 void AddFloatingText(std::string_view path, float seconds, float size) {
     Template::Add(path, [=](Object& object) {
         auto& effect = object.Add<Coins::CoinsTextEffect>();
@@ -21,8 +23,8 @@ void AddFloatingText(std::string_view path, float seconds, float size) {
         effect.text->color = Theme::kGoldText;
         effect.timeEffect = seconds;
         effect.START_FONT_SIZE = size;
-        effect.END_FONT_SIZE = size * 1.6f;
-        effect.SPEED_UP = 0.025f;
+        effect.END_FONT_SIZE = size * 1.3f;
+        effect.SPEED_UP = 0.04f;
     });
 }
 
@@ -60,8 +62,8 @@ Template AddCoin(std::string_view name, std::string_view art, TypeCoin type, flo
 
 void AddCoinTemplates() {
     AddEffect(kVanishing, {Sparks(Theme::kGoldText, 6, 0.35f)});
-    AddFloatingText(kEarnedText, 0.9f, 0.3f);
-    AddFloatingText("Prefabs/CoinHitToCoinsTextEffect", 0.6f, 0.24f);
+    AddFloatingText(kEarnedText, 0.7f, 0.24f);
+    AddFloatingText("Prefabs/CoinHitToCoinsTextEffect", 0.5f, 0.2f);
 
     const CoinsData coins{
         .Coin = AddCoin("Coin", "Coins/coin", TypeCoin::COIN, 0.17f),
