@@ -1,0 +1,215 @@
+// The whole game on the headless platform, driven as the playtest tool drives it: the heaviest battle's frames with and
+// without drawing, an ordinary battle against real time, the start menu's readiness, and what stays alive over a
+// hundred levels. No bare library does this work; the sprite and trigger benchmarks hold the comparisons.
+
+#include "engine/core/enum_names.h"
+#include "framework/data/with_properties.h"
+#include "game/data/ship_properties.h"
+#include "game/data/vocabulary.h"
+#include "playtest/driver.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <tuple>
+
+#include <unistd.h>
+
+namespace Playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Extensions::Ostrovane::Data::WithProperties;
+using Shardvane::TypeGun;
+using Shardvane::Data::ShipProperties;
+using Shardvane::Data::SupportProperties;
+
+constexpr int kHeaviestLevel = 99;
+constexpr int kHeaviestRate = 3500;
+constexpr int kHeaviestLines = 11;
+/// Long enough for the guns to fill the field, short of its end.
+constexpr int kWarmUpFrames = 300;
+constexpr float kPatience = 120;
+constexpr int kLevels = 100;
+
+/// A fresh saved game, removed with it.
+class DataFolder {
+public:
+    DataFolder() {
+        std::random_device random;
+        _path = std::filesystem::temp_directory_path() / fmt::format("shardvane-benchmark-{:x}", random());
+        std::filesystem::create_directories(_path);
+    }
+    ~DataFolder() { std::filesystem::remove_all(_path); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// The game, started on an empty save, as a player who has seen every guide.
+class Game {
+public:
+    Game() : _driver(Options{{{.data = _data.Path()}}}) {
+        RunUntil([&] { return IsPressable("GameManager.StartGame"); });
+        for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+            _driver.Set(step, "true");
+        for (const Shardvane::TypeBonus bonus : Engine::kValuesOf<Shardvane::TypeBonus>)
+            _driver.Set(fmt::format("BONUS_GUIDE_{}_FINISHED", Engine::NameOf(bonus)), "true");
+    }
+
+    Driver& operator*() { return _driver; }
+    Driver* operator->() { return &_driver; }
+
+    bool IsPressable(std::string_view button) const {
+        const State state = _driver.ReadState();
+        const Button* found = state.FindButton(button);
+        return found && found->interactable;
+    }
+
+    /// Throws when the condition has not come true within the patience, in the game's seconds.
+    void RunUntil(const std::function<bool()>& condition, float seconds = kPatience) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame > seconds * Engine::Time::kFramesPerSecond) {
+                const State state = _driver.ReadState();
+                throw std::runtime_error(
+                    fmt::format("stuck on the screen \"{}\" of level {}", state.screen, state.level));
+            }
+            _driver.RunFrames();
+        }
+    }
+
+    /// Presses PLAY on the start menu, or the victory screen's next level, and waits for the battle, with the autopilot
+    /// flying it.
+    void Play(std::string_view button = "GameManager.StartGame") {
+        RunUntil([&] { return IsPressable(button); });
+        _driver.Tap(button);
+        RunUntil([&] { return _driver.ReadState().screen == "BATTLE_MENU"; });
+        _driver.SetAutopilot(true);
+    }
+
+private:
+    DataFolder _data;
+    Driver _driver;
+};
+
+/// The ship's own gun and a tesla support at their fastest rate and most lines, dealing the least damage.
+void FitHeaviestGuns() {
+    for (const TypeGun gun : {TypeGun::PRIMARY, TypeGun::TESLA}) {
+        SupportProperties::Weapon& weapon = SupportProperties::Of(gun);
+        weapon.Rate = kHeaviestRate;
+        weapon.Line = kHeaviestLines;
+        weapon.Damage = 1;
+    }
+    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA);
+}
+
+/// Each iteration is one frame; the median and the 99th percentile of them are reported in milliseconds.
+void Percentiles(benchmark::State& state, std::vector<double>& milliseconds) {
+    std::ranges::sort(milliseconds);
+    const auto at = [&](double fraction) {
+        return milliseconds[std::min(milliseconds.size() - 1,
+                                     static_cast<std::size_t>(fraction * milliseconds.size()))];
+    };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+void HeaviestBattleFrame(benchmark::State& state, bool draw) {
+    Game game;
+    FitHeaviestGuns();
+    WithProperties::Common().Level = kHeaviestLevel;
+    game.Play();
+    game->RunFrames(kWarmUpFrames);
+
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto frame : state) {
+        const auto start = Clock::now();
+        game->RunFrames(1, draw);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    if (game->ReadState().field.status != "NEW") state.SkipWithError("the battle ended while it was measured");
+    state.counters["projectiles"] = static_cast<double>(game->ReadState().counts.projectiles);
+    Percentiles(state, milliseconds);
+}
+
+/// The first levels' battle, with the guns a new player has, against the clock on the wall.
+void OrdinaryBattle(benchmark::State& state) {
+    constexpr int kFrames = 30 * Engine::Time::kFramesPerSecond;
+    Game game;
+    WithProperties::Common().Level = 3;
+    game.Play();
+    double seconds = 0;
+    for ([[maybe_unused]] auto stretch : state) {
+        const auto start = Clock::now();
+        game->RunFrames(kFrames);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const double played = static_cast<double>(state.iterations()) * kFrames / Engine::Time::kFramesPerSecond;
+    state.counters["times_real_time"] = played / seconds;
+}
+
+/// From nothing to a start menu whose PLAY a player could press, frames run as fast as they go.
+void StartMenuReady(benchmark::State& state) {
+    for ([[maybe_unused]] auto launch : state) Game game;
+}
+
+/// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// A hundred levels won quickly, one after another. With reloads, each victory is collected and the game scene loaded
+/// afresh for the start menu; without, the victory screen's next level begins in the scene as it stands. Prints the
+/// counts on each victory screen and reports the first and the last.
+void HundredLevels(benchmark::State& state) {
+    const bool reload = state.range() != 0;
+    for ([[maybe_unused]] auto run : state) {
+        Game game;
+        SupportProperties::Of(TypeGun::PRIMARY).Damage = 1'000'000;
+        std::vector<Counts> counts;
+        std::vector<double> megabytes;
+        for (int level = 1; level <= kLevels; ++level) {
+            game.Play(level == 1 || reload ? "GameManager.StartGame" : "NextLevelButton");
+            game.RunUntil([&] { return game->ReadState().field.status == "WIN"; });
+            game->SetAutopilot(false);
+            game.RunUntil([&] { return game.IsPressable("MenuVictory.GetCoinClick"); });
+            counts.push_back(game->ReadState().counts);
+            megabytes.push_back(ResidentMegabytes());
+            std::fprintf(stderr, "%s level %3d: objects %5zu listeners %4zu routines %4zu memory %6.1f MB\n",
+                         reload ? "reloaded" : "in place", level, counts.back().objects, counts.back().listeners,
+                         counts.back().routines, megabytes.back());
+            if (reload) game->Tap("MenuVictory.GetCoinClick");
+        }
+        for (const auto& [name, first, last] :
+             {std::tuple{"objects", counts.front().objects, counts.back().objects},
+              std::tuple{"listeners", counts.front().listeners, counts.back().listeners},
+              std::tuple{"routines", counts.front().routines, counts.back().routines}}) {
+            state.counters[fmt::format("{}_first", name)] = static_cast<double>(first);
+            state.counters[fmt::format("{}_last", name)] = static_cast<double>(last);
+        }
+        state.counters["MB_first"] = megabytes.front();
+        state.counters["MB_last"] = megabytes.back();
+    }
+}
+
+BENCHMARK_CAPTURE(HeaviestBattleFrame, Undrawn, false)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HeaviestBattleFrame, Drawn, true)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrdinaryBattle)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartMenuReady)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredLevels)->ArgName("reload")->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Playtest
