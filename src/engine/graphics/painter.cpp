@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include <numbers>
+
 namespace Engine {
 namespace {
 
@@ -70,6 +72,27 @@ struct Painter::State {
         return atlas.Find(key);
     }
 
+    /// Software draws upright copies many times faster than turned triangles, so a small sprite that is turned is
+    /// drawn as a copy of itself turned beforehand, to the nearest of a fine set of angles. False where that cannot
+    /// stand for it: a part of a sprite, a mirrored or stretched one, or one too large to keep in every turn.
+    bool DrawTurned(Sprite sprite, const Texture& upright, const Quad& target, float shrink, Color tint, Blend blend) {
+        const Vec2 across = target.corners[1] - target.corners[0];
+        const Vec2 down = target.corners[3] - target.corners[0];
+        if (!batch.IsSoftware() || (across.y == 0 && down.x == 0)) return false;
+        if (glm::dot(Direction({-across.y, across.x}), Direction(down)) < 0.9999f) return false;
+        const float zoom = glm::length(across) / upright.size.x;
+        if (std::abs(glm::length(down) / upright.size.y - zoom) > 0.02f * zoom) return false;
+
+        const float turns = std::atan2(across.y, across.x) / (2 * std::numbers::pi_v<float>);
+        const auto step = static_cast<int>(std::lround(turns * Textures::kTurns));
+        const Texture* turned = textures.Turned(sprite, shrink, step);
+        if (!turned) return false;
+        const Vec2 centre = (target.corners[0] + target.corners[2]) / 2.0f;
+        const Vec2 half = turned->size * zoom / 2.0f;
+        batch.AddQuad(*turned, Quad::Of({centre - half, centre + half}), kWholeSprite, tint, blend);
+        return true;
+    }
+
     void ApplyClip() {
         batch.Flush();
         const SDL_Rect clip = ToWholePixels(clips.back());
@@ -96,7 +119,10 @@ void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rec
     const Vec2 drawn(glm::distance(target.corners[0], target.corners[1]),
                      glm::distance(target.corners[0], target.corners[3]));
     const Vec2 shrink = glm::abs(part.Size()) * sprite.Size() / drawn;
-    if (const Texture* texture = _state->TextureOf(sprite, std::min(shrink.x, shrink.y))) {
+    const float least = std::min(shrink.x, shrink.y);
+    if (const Texture* texture = _state->TextureOf(sprite, least)) {
+        const bool whole = part.min == kWholeSprite.min && part.max == kWholeSprite.max;
+        if (whole && sprite && _state->DrawTurned(sprite, *texture, target, least, tint, blend)) return;
         _state->batch.AddQuad(*texture, target, {glm::clamp(part.min, 0.0f, 1.0f), glm::clamp(part.max, 0.0f, 1.0f)},
                               tint, blend);
     }

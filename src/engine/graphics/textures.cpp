@@ -5,7 +5,60 @@
 
 #include <SDL.h>
 
+#include <glm/vec4.hpp>
+
+#include <algorithm>
+#include <numbers>
+
 namespace Engine {
+namespace {
+
+/// Mixes the four pixels nearest to a point, in pixels from the top left corner; beyond the edges all is clear.
+Bitmap::Pixel Sample(const Bitmap& picture, Vec2 point) {
+    const Vec2 corner = glm::floor(point);
+    const Vec2 weight = point - corner;
+    glm::vec4 sum(0.0f); // colours weighted by their opacity, and the opacity
+    for (int dy = 0; dy <= 1; ++dy) {
+        for (int dx = 0; dx <= 1; ++dx) {
+            const int x = static_cast<int>(corner.x) + dx;
+            const int y = static_cast<int>(corner.y) + dy;
+            if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+            const Bitmap::Pixel pixel = picture.At(x, y);
+            const float share = (dx ? weight.x : 1 - weight.x) * (dy ? weight.y : 1 - weight.y) * pixel.a;
+            sum += glm::vec4(pixel.r, pixel.g, pixel.b, UINT8_MAX) * share;
+        }
+    }
+    if (sum.a <= 0) return {};
+    const auto byte = [](float value) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    };
+    return {byte(sum.b / sum.a * UINT8_MAX), byte(sum.g / sum.a * UINT8_MAX), byte(sum.r / sum.a * UINT8_MAX),
+            byte(sum.a / UINT8_MAX)};
+}
+
+/// Turned clockwise on the screen about its centre, smoothly, onto a canvas that holds all of it.
+Bitmap Turn(const Bitmap& picture, float radians) {
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const Vec2 size(picture.width, picture.height);
+    // A pixel of margin each way for the smoothed edge.
+    const auto side = [](float extent) { return static_cast<int>(std::ceil(extent - 0.01f)) + 2; };
+    Bitmap turned(side(std::abs(size.x * cosine) + std::abs(size.y * sine)),
+                  side(std::abs(size.x * sine) + std::abs(size.y * cosine)), {});
+    const Vec2 from = size / 2.0f;
+    const Vec2 to = Vec2(turned.width, turned.height) / 2.0f;
+    for (int y = 0; y < turned.height; ++y) {
+        for (int x = 0; x < turned.width; ++x) {
+            const Vec2 offset = Vec2(x + 0.5f, y + 0.5f) - to;
+            const Vec2 back(cosine * offset.x + sine * offset.y, cosine * offset.y - sine * offset.x);
+            turned.At(x, y) = Sample(picture, back + from - 0.5f);
+        }
+    }
+    turned.BleedColours();
+    return turned;
+}
+
+} // namespace
 
 Textures& Textures::Of(Display& display) {
     auto& textures = RunState<Textures>();
@@ -19,24 +72,57 @@ Textures& Textures::Of(Display& display) {
 void Textures::Unload(Sprite sprite) {
     auto& textures = RunState<Textures>();
     if (!textures._display || sprite._source->index >= textures._sprites.size()) return;
-    for (const Texture& texture : std::exchange(textures._sprites[sprite._source->index], {}).textures) {
+    const Levels levels = std::exchange(textures._sprites[sprite._source->index], {});
+    for (const Texture& texture : levels.textures) {
         if (texture.native) SDL_DestroyTexture(texture.native);
+    }
+    for (const std::vector<Texture>& turns : levels.turned) {
+        for (const Texture& texture : turns) {
+            if (texture.native) SDL_DestroyTexture(texture.native);
+        }
     }
 }
 
-const Texture* Textures::For(Sprite sprite, float shrink) {
+std::size_t Textures::LevelOf(float shrink) {
     // Smoothing looks at two pixels each way, so it begins to skip some as the shrink nears 2.
     constexpr float kGreatestShrink = 1.75f;
     std::size_t level = 0;
     for (; shrink > kGreatestShrink && level + 1 < kLevels; shrink /= 2) ++level;
+    return level;
+}
 
+Textures::Levels& Textures::LevelsOf(Sprite sprite) {
     const std::size_t index = sprite._source->index;
     if (index >= _sprites.size()) _sprites.resize(index + 1);
-    Levels& levels = _sprites[index];
+    return _sprites[index];
+}
+
+const Texture* Textures::For(Sprite sprite, float shrink) {
+    const std::size_t level = LevelOf(shrink);
+    Levels& levels = LevelsOf(sprite);
     Texture& texture = levels.textures[level];
     if (!texture.native && !levels.damaged) {
-        Guarded([&] { texture = Make(sprite, level); });
+        Guarded([&] { texture = Upload(Read(sprite, level)); });
         levels.damaged = !texture.native;
+    }
+    return texture.native ? &texture : nullptr;
+}
+
+const Texture* Textures::Turned(Sprite sprite, float shrink, int step) {
+    const Texture* upright = For(sprite, shrink);
+    if (!upright || upright->size.x > kLargestTurned || upright->size.y > kLargestTurned) return nullptr;
+
+    const std::size_t level = LevelOf(shrink);
+    Levels& levels = LevelsOf(sprite);
+    std::vector<Texture>& turns = levels.turned[level];
+    if (turns.empty()) turns.resize(kTurns);
+    Texture& texture = turns[static_cast<std::size_t>(((step % kTurns) + kTurns) % kTurns)];
+    if (!texture.native) {
+        Guarded([&] {
+            std::optional<Bitmap>& picture = levels.bitmaps[level];
+            if (!picture) picture = Read(sprite, level);
+            texture = Upload(Turn(*picture, 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kTurns));
+        });
     }
     return texture.native ? &texture : nullptr;
 }
@@ -46,11 +132,14 @@ GlyphAtlas& Textures::Glyphs() {
     return *_glyphs;
 }
 
-Texture Textures::Make(Sprite sprite, std::size_t level) const {
+Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
     Bitmap bitmap = Bitmap::Read(sprite._source->file);
     for (; level > 0; --level) bitmap = bitmap.Halved();
     bitmap.BleedColours();
+    return bitmap;
+}
 
+Texture Textures::Upload(const Bitmap& bitmap) const {
     Texture texture = Texture::Create(_display->Renderer(), bitmap.width, bitmap.height);
     texture.Write(bitmap);
     texture.opaque = bitmap.IsOpaque();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/glyph_atlas.h"
 #include "engine/graphics/sprite.h"
 #include "engine/services/display.h"
@@ -19,17 +20,31 @@ public:
     /// The sprite at full size, or halved as often as it takes not to sparkle when `shrink` of its pixels fall on one
     /// of the output. Null if its file is damaged.
     const Texture* For(Sprite sprite, float shrink);
+    /// What `For` gives, turned clockwise on the screen by `step` of `kTurns` steps round, on a texture just big enough
+    /// to hold it: for a renderer that turns pictures slowly and roughly. Null for a damaged sprite, or one larger than
+    /// `kLargestTurned` at that shrink, which would cost too much memory in every turn.
+    const Texture* Turned(Sprite sprite, float shrink, int step);
     GlyphAtlas& Glyphs();
+
+    static constexpr int kTurns = 128;
+    /// In texture pixels, each way.
+    static constexpr float kLargestTurned = 64;
 
 private:
     static constexpr std::size_t kLevels = 5;
 
     struct Levels {
         std::array<Texture, kLevels> textures;
+        /// Kept only for the sprites that are drawn turned, to turn them again.
+        std::array<std::optional<Bitmap>, kLevels> bitmaps;
+        std::array<std::vector<Texture>, kLevels> turned; // by step, once one is asked for
         bool damaged = false;
     };
 
-    Texture Make(Sprite sprite, std::size_t level) const;
+    static std::size_t LevelOf(float shrink);
+    Levels& LevelsOf(Sprite sprite);
+    Bitmap Read(Sprite sprite, std::size_t level) const;
+    Texture Upload(const Bitmap& bitmap) const;
 
     Handle<Display> _display;
     std::vector<Levels> _sprites; // by their index
