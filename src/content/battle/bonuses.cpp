@@ -54,10 +54,11 @@ void AddItem() {
         item.rb->SetFixedRotation(true);
         item.rb->SetGravityScale(0.35f);
         object.Add<CircleCollider>(kItemRadius, true);
+        // Wide enough to show round the opaque capsule, so that a good item glows green and a bad one red.
         item.halo = AddLook(object, {.art = "Particles/glow",
-                                     .scale = 1.3f,
+                                     .scale = 3.2f,
                                      .order = Depth::kCoin + 1,
-                                     .color = Theme::kGreen.WithAlpha(0.75f),
+                                     .color = Theme::kGreen.WithAlpha(1),
                                      .additive = true});
         AddLook(object, {.art = "Bonuses/capsule", .scale = 0.55f, .order = Depth::kCoin + 2});
         item.sr = AddLook(object, {.art = "Bonuses/SHIELD", .scale = 0.42f, .order = Depth::kCoin + 3});
