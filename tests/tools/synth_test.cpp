@@ -125,6 +125,22 @@ TEST(Synth, ABusyBattleCannotClip) {
     }
 }
 
+TEST(Synth, AShipOrABossDyingInABusyBattleCannotClip) {
+    // A death sounds with the explosion and the ground hit that caused it, as they were written, over the music and
+    // the coins at their loudest.
+    const auto load = [](const std::string& name) { return LoadRecipe(kSounds / (name + ".json")); };
+    const double beneath = load("background").peak + load("collect1Coin").peak + load("coinJump").peak;
+    for (const char* death : {"boatCrash", "bossDeath"}) {
+        Signal together;
+        for (const std::string& name : std::vector<std::string>{death, "crystalExplotion", "soundCrystalGroundHit"}) {
+            const Signal heard = Render(load(name)).front();
+            together.resize(std::max(together.size(), heard.size()));
+            for (std::size_t i = 0; i < heard.size(); ++i) together[i] += heard[i];
+        }
+        EXPECT_LT(Peak({together}) + beneath, 1) << death;
+    }
+}
+
 TEST(Synth, AWavFileInterleavesItsChannelsAndClampsThem) {
     using namespace std::string_literals;
     EXPECT_EQ(EncodeWav({{0, 2}, {-1, 0.25}}), "RIFF\x2c\0\0\0WAVE"
