@@ -48,6 +48,13 @@ pid_t Fork(const std::function<int()>& work) {
     _exit(status); // as a killed game would: nothing of the process's own shutdown runs
 }
 
+/// The saves that the game has set aside as damaged.
+int SetAside(const fs::path& folder) {
+    return static_cast<int>(std::ranges::count_if(fs::directory_iterator(folder), [](const fs::directory_entry& entry) {
+        return entry.path().filename().string().starts_with(fmt::format("{}.damaged-", kSave));
+    }));
+}
+
 int Wait(pid_t child) {
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
@@ -136,6 +143,7 @@ Tally KillAtRandom(const Playtest::Options& options, int kills) {
             ++tally.unwritableSaves;
         }
 
+        const int setAside = SetAside(saves.Path());
         int report[2];
         if (pipe(report) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
         const pid_t opening = Fork([&] { return Open(own, saves.Path(), report[1]); });
@@ -149,7 +157,11 @@ Tally KillAtRandom(const Playtest::Options& options, int kills) {
             throw Fault(fmt::format("kill {}: the game did not open after it ({}), status {}", round,
                                     spoiled ? "with a spoiled save" : "with its save whole", status));
         }
-        // An intact save holds at least what the last opening found; a spoiled one gives way to the one before.
+        // A spoiled save is noticed and set aside for the copy before it; an intact one holds at least what the last
+        // opening found.
+        if (spoiled && SetAside(saves.Path()) != setAside + 1) {
+            throw Fault(fmt::format("kill {}: the game opened on a spoiled save without setting it aside", round));
+        }
         if (!spoiled && found < level) {
             throw Fault(
                 fmt::format("kill {}: the game opened on level {}, but had been on level {}", round, found, level));

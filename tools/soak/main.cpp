@@ -35,6 +35,7 @@ std::string Repeat(const Choice& choice, std::uint64_t seed) {
 Tally PlaySeed(const Choice& choice, std::uint64_t seed) {
     Playtest::Options options;
     options.seed = seed;
+    options.offline = seed % 3 == 0; // every third player has no network, and the web's failures show
     switch (choice.mode) {
     case Mode::random: return Soak::PlayAtRandom(options, choice.frames);
     case Mode::campaign: return Soak::PlayCampaign(options, choice.level);

@@ -44,6 +44,11 @@ SaveFolder::~SaveFolder() {
 
 Session::Session(Playtest::Options options, const std::filesystem::path& data) : _options(std::move(options)) {
     _options.data = data;
+    if (_options.offline) {
+        // Without a network each request fails, and the game logs it as it must.
+        Expect("[api#error]");
+        Expect("[API] error on requesting url");
+    }
     _game.emplace(_options);
 }
 
@@ -73,7 +78,7 @@ bool Session::Tap(std::string_view name) {
     bool tapped = true;
     try {
         _game->Tap(name);
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {
         tapped = false; // covered, or gone since the look: a player's finger would have missed it too
     }
     ++(tapped ? _taps : _missedTaps);
