@@ -139,7 +139,10 @@ Tally KillAtRandom(const Playtest::Options& options, int kills) {
             spoiled = Spoil(save, harm, random);
             if (spoiled) ++(harm == Harm::damaged ? tally.damagedSaves : tally.truncatedSaves);
         } else if (harm == Harm::unwritable) {
-            fs::create_directory(draft); // where the game writes its next save; even for root a folder is in the way
+            // Where the game writes its next save, which a kill may have left half written: even for root a folder
+            // there is in the way.
+            fs::remove(draft);
+            fs::create_directory(draft);
             ++tally.unwritableSaves;
         }
 
