@@ -15,6 +15,7 @@ struct Tally {
     int missedTaps = 0;
     int adverts = 0; // ended, with or without the reward
     int clockJumps = 0;
+    int bonuses = 0; // caught as if they had fallen on the ship
     int battles = 0; // finished, won or lost
     int wins = 0;
     int upgrades = 0; // bought in the garage
@@ -28,7 +29,8 @@ struct Tally {
 };
 
 /// A player who does anything at random: touches, taps on whatever button is shown, adverts watched to the end or
-/// closed, the device's clock moved either way, the game closed and opened again, now and then the autopilot. Every
+/// closed, the device's clock moved either way, the game closed and opened again, bonuses caught, now and then the
+/// autopilot. Every other seed starts on a random level. Every
 /// so often it proves that a battle can still be started and finished from wherever that left the game.
 Tally PlayAtRandom(const Playtest::Options& options, std::int64_t frames);
 

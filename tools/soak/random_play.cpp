@@ -1,6 +1,9 @@
 #include "soak/plays.h"
 #include "soak/session.h"
 
+#include "engine/core/enum_names.h"
+#include "game/data/vocabulary.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -10,13 +13,15 @@ namespace {
 
 /// Frames of random play between two proofs that a battle can still be started and finished.
 constexpr std::int64_t kFramesBetweenProofs = 20'000;
+/// Every other seed plays from a level up to this one, bosses among them, instead of from an empty save.
+constexpr int kHighestStart = 99;
 /// The farthest that a clock jump moves the calendar, either way.
 constexpr double kLongestJumpSeconds = 40.0 * 24 * 3600;
 
-enum class Act { wait, touch, lift, tap, advert, clock, autopilot, reopen };
+enum class Act { wait, touch, lift, tap, advert, clock, autopilot, reopen, bonus };
 
 /// How often each act comes, out of their sum.
-constexpr std::array<std::pair<Act, int>, 8> kActs{{
+constexpr std::array<std::pair<Act, int>, 9> kActs{{
     {Act::wait, 30},
     {Act::touch, 20},
     {Act::lift, 6},
@@ -25,6 +30,7 @@ constexpr std::array<std::pair<Act, int>, 8> kActs{{
     {Act::clock, 5},
     {Act::autopilot, 6},
     {Act::reopen, 2},
+    {Act::bonus, 3},
 }};
 
 Act Pick(std::mt19937_64& random) {
@@ -77,6 +83,14 @@ void ActOnce(Session& session, std::mt19937_64& random, Tally& tally) {
         break;
     case Act::autopilot: game.SetAutopilot(!game.IsAutopilotOn()); break;
     case Act::reopen: session.Reopen(); break;
+    case Act::bonus:
+        if (session.State().field.ship) {
+            constexpr auto kBonuses = Engine::kValuesOf<Shardvane::TypeBonus>;
+            game.CatchBonus(
+                Engine::NameOf(kBonuses[std::uniform_int_distribution<std::size_t>(0, kBonuses.size() - 1)(random)]));
+            ++tally.bonuses;
+        }
+        break;
     }
     session.CheckLog();
 }
@@ -97,6 +111,10 @@ Tally PlayAtRandom(const Playtest::Options& options, std::int64_t frames) {
     Session session(options, saves.Path());
     std::mt19937_64 random(options.seed);
     Tally tally;
+    if (options.seed % 2 == 0) {
+        session.Run(kFramesPerSecond); // the save is read
+        session.Game().Set("GAME_LEVEL", std::to_string(std::uniform_int_distribution(1, kHighestStart)(random)));
+    }
     std::int64_t nextProof = kFramesBetweenProofs;
     while (session.Frames() < frames) {
         ActOnce(session, random, tally);

@@ -1,5 +1,6 @@
 #include "soak/session.h"
 
+#include "engine/core/math.h"
 #include "engine/services/calendar.h"
 
 #include <fmt/format.h>
@@ -11,6 +12,11 @@ namespace Soak {
 namespace {
 
 using Playtest::Button;
+
+/// Where a player's finger rests while steering, low over the field and clear of every button.
+constexpr float kFingerHeight = 0.88f;
+/// Game seconds after which a battle that is not won is lost on purpose.
+constexpr float kPatienceToWin = 120;
 
 bool IsInBattle(const Playtest::State& state) {
     return state.screen == "BATTLE_MENU" && state.field.status == "NEW" && state.field.ship.has_value();
@@ -145,16 +151,39 @@ void StartBattle(Session& session, std::mt19937_64& random, float seconds) {
     throw Fault(fmt::format("no battle could be started within {} s: {}", seconds, Describe(session.State())));
 }
 
+namespace {
+
+/// Puts the finger under the lowest enemy, to lose the battle on purpose.
+void SteerIntoTheLowestEnemy(Session& session) {
+    const Playtest::Field field = session.State().field;
+    const Playtest::Thing* lowest = nullptr;
+    for (const Playtest::Thing& thing : field.things) {
+        const bool hurts = thing.kind != Playtest::ThingKind::coin && thing.kind != Playtest::ThingKind::bonus;
+        if (hurts && (!lowest || thing.position.y < lowest->position.y)) lowest = &thing;
+    }
+    constexpr float kReach = Playtest::Autopilot::kReach;
+    if (lowest) session.Game().Touch({Engine::Clamp01((lowest->position.x + kReach) / (2 * kReach)), kFingerHeight});
+}
+
+} // namespace
+
 void FinishBattle(Session& session, float seconds) {
+    // A gun too weak for its level makes a long battle that the autopilot would dodge for hours; a player who has
+    // had enough ends it by losing, which proves as well that it can end.
     session.Game().SetAutopilot(true);
+    const std::int64_t giveUp = session.Frames() + static_cast<std::int64_t>(kPatienceToWin * kFramesPerSecond);
     const std::int64_t end = session.Frames() + static_cast<std::int64_t>(seconds * kFramesPerSecond);
     while (session.Frames() < end) {
         const std::string status = session.State().field.status;
         if (status == "WIN" || status == "DEFEAT") {
             session.Game().SetAutopilot(false);
+            session.Game().Lift();
             return;
         }
-        if (!CloseInterruption(session)) session.Run(kGlance);
+        if (session.Frames() >= giveUp && session.Game().IsAutopilotOn()) session.Game().SetAutopilot(false);
+        if (CloseInterruption(session)) continue;
+        if (!session.Game().IsAutopilotOn()) SteerIntoTheLowestEnemy(session);
+        session.Run(kGlance);
     }
     throw Fault(fmt::format("the battle did not end within {} s: {}", seconds, Describe(session.State())));
 }

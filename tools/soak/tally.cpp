@@ -11,6 +11,7 @@ Tally& Tally::operator+=(const Tally& other) {
     missedTaps += other.missedTaps;
     adverts += other.adverts;
     clockJumps += other.clockJumps;
+    bonuses += other.bonuses;
     battles += other.battles;
     wins += other.wins;
     upgrades += other.upgrades;
@@ -22,10 +23,11 @@ Tally& Tally::operator+=(const Tally& other) {
 }
 
 std::string Tally::Summary() const {
-    return fmt::format("{} frames, {} openings, {} taps ({} missed), {} adverts, {} clock jumps, {} battles ({} won), "
-                       "{} upgrades, {} kills, saves spoiled: {} damaged, {} truncated, {} unwritable",
-                       frames, openings, taps, missedTaps, adverts, clockJumps, battles, wins, upgrades, kills,
-                       damagedSaves, truncatedSaves, unwritableSaves);
+    return fmt::format(
+        "{} frames, {} openings, {} taps ({} missed), {} adverts, {} clock jumps, {} bonuses, {} battles ({} won), "
+        "{} upgrades, {} kills, saves spoiled: {} damaged, {} truncated, {} unwritable",
+        frames, openings, taps, missedTaps, adverts, clockJumps, bonuses, battles, wins, upgrades, kills, damagedSaves,
+        truncatedSaves, unwritableSaves);
 }
 
 } // namespace Soak
