@@ -32,7 +32,8 @@ LoopbackServer::Request OnlineTest::TakeRequest() {
 }
 
 bool OnlineTest::LogHolds(std::string_view text) const {
-    return std::ranges::any_of(log.lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(log.lines,
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 } // namespace Testing

@@ -123,6 +123,7 @@ TEST_F(SignIn, ANetworkSignInSendsTheScoresAndMergesTheServersPropertiesByTheirR
 
     // The scores and the properties are asked for in the same frame, on two connections.
     std::vector<std::string> paths;
+    paths.reserve(server.requests.size());
     for (const auto& request : server.requests) paths.push_back(request.path);
     ASSERT_THAT(paths, SizeIs(3));
     EXPECT_THAT(paths[0], EndsWith("/users/sync"));

@@ -8,9 +8,6 @@
 #include "game/bosses/pieces.h"
 
 namespace Shardvane::Content {
-
-void AddBossTemplates();
-
 namespace {
 
 using namespace Boss::Components;

@@ -90,8 +90,6 @@ void AddHitPoints() {
 
 } // namespace
 
-void AddBossTemplates();
-
 void AddBossTemplates() {
     AddBoss<Boss1>(1);
     AddBoss<Boss2>(2);

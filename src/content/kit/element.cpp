@@ -43,7 +43,7 @@ void Animate(Object& object, AnimationSet states) {
 
 Element Element::Child(std::string_view name) const {
     Object* child = _object->Find(name);
-    if (!child) throw std::out_of_range(fmt::format("\"{}\" has no piece named \"{}\"", _object->name, name));
+    if (!child) throw std::out_of_range(fmt::format(R"("{}" has no piece named "{}")", _object->name, name));
     return Element(*child);
 }
 

@@ -233,7 +233,7 @@ Element CloseButton(Object& panel, std::string name) {
     return RoundButton(panel, std::move(name), "close", Theme::kTouchSize).On(Anchor::kTopRight, {-16, 16});
 }
 
-Element AsButton(Element element, std::string name) {
+Element AsButton(const Element& element, std::string name) {
     return element.Named(std::move(name)).With<UiButton>().With<Extensions::Ostrovane::AudioButton>().Animated();
 }
 

@@ -123,6 +123,6 @@ Element RoundButton(Object& parent, std::string name, std::string_view icon, flo
 /// On the top right corner of a panel.
 Element CloseButton(Object& panel, std::string name);
 /// Makes a button of any element, such as a card or a picture.
-Element AsButton(Element element, std::string name);
+Element AsButton(const Element& element, std::string name);
 
 } // namespace Shardvane::Content

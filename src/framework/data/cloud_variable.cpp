@@ -35,14 +35,14 @@ void LogRejected(CloudType type, std::string_view text) {
     }
 }
 
-constexpr CloudType TagOf(const CloudBool&) { return CloudType::Bool; }
-constexpr CloudType TagOf(const CloudInt&) { return CloudType::Int; }
-constexpr CloudType TagOf(const CloudUInt&) { return CloudType::UInt; }
-constexpr CloudType TagOf(const CloudLong&) { return CloudType::Long; }
-constexpr CloudType TagOf(const CloudULong&) { return CloudType::ULong; }
-constexpr CloudType TagOf(const CloudVariable<NullableText>&) { return CloudType::String; }
-constexpr CloudType TagOf(const CloudVariable<DateTime>&) { return CloudType::DateTime; }
-constexpr CloudType TagOf(const CloudFloat&) { return CloudType::Float; }
+constexpr CloudType TagOf(const CloudBool& /*variable*/) { return CloudType::Bool; }
+constexpr CloudType TagOf(const CloudInt& /*variable*/) { return CloudType::Int; }
+constexpr CloudType TagOf(const CloudUInt& /*variable*/) { return CloudType::UInt; }
+constexpr CloudType TagOf(const CloudLong& /*variable*/) { return CloudType::Long; }
+constexpr CloudType TagOf(const CloudULong& /*variable*/) { return CloudType::ULong; }
+constexpr CloudType TagOf(const CloudVariable<NullableText>& /*variable*/) { return CloudType::String; }
+constexpr CloudType TagOf(const CloudVariable<DateTime>& /*variable*/) { return CloudType::DateTime; }
+constexpr CloudType TagOf(const CloudFloat& /*variable*/) { return CloudType::Float; }
 
 } // namespace
 

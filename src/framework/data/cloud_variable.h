@@ -64,7 +64,10 @@ public:
         Value = std::move(value);
         return *this;
     }
-    CloudVariable& operator=(const CloudVariable& other) { return *this = other.Value; }
+    CloudVariable& operator=(const CloudVariable& other) {
+        Value = other.Value;
+        return *this;
+    }
     CloudVariable& operator+=(T amount) requires std::is_arithmetic_v<T> { return *this = Value + amount; }
     CloudVariable& operator-=(T amount) requires std::is_arithmetic_v<T> { return *this = Value - amount; }
     CloudVariable& operator++() requires std::is_arithmetic_v<T> { return *this += T{1}; }

@@ -78,7 +78,7 @@ NodePtr BaseBossBehaviour::DeathTail(Tail tail) {
                                   WaitUntilStopped())));
 }
 
-NodePtr BaseBossBehaviour::EndSatellites(std::vector<std::string_view> keys) {
+NodePtr BaseBossBehaviour::EndSatellites(const std::vector<std::string_view>& keys) {
     const auto each = [this, keys](auto action) {
         return Action([this, keys, action] {
             for (const std::string_view key : keys) {

@@ -106,7 +106,7 @@ protected:
     /// and for the ship to fly off, and then takes the boss away.
     NodePtr DeathTail(Tail tail);
     /// The last steps of a boss with satellites: they are told to die, and are taken away.
-    NodePtr EndSatellites(std::vector<std::string_view> keys);
+    NodePtr EndSatellites(const std::vector<std::string_view>& keys);
 
     void OnStart() override;
 

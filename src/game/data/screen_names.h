@@ -7,7 +7,7 @@ namespace Shardvane {
 /// The screens that the battle refers to by name.
 struct ScreenNames {
     /// While no screen is open the start menu shows.
-    static constexpr std::string_view kNone = "";
+    static constexpr std::string_view kNone{};
     static constexpr std::string_view kBattle = "BATTLE_MENU";
     static constexpr std::string_view kSettings = "MENU_SETTINGS";
     static constexpr std::string_view kVictory = "MENU_WIN";

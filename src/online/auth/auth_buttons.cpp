@@ -116,7 +116,7 @@ void GameCenterButton::OnClick() { throw std::logic_error("the platform's game c
 namespace Extensions::Ostrovane::Components::Buttons {
 
 void AuthenticationButton::SetIsActive(bool active) {
-    if (const auto face = Owner().Get<UiImage>()) face->sprite = active ? activeImage : inactiveImage;
+    if (auto* const face = Owner().Get<UiImage>()) face->sprite = active ? activeImage : inactiveImage;
 }
 
 void AuthenticationButton::OnEnable() {

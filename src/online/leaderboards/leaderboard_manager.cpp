@@ -32,8 +32,8 @@ void LeaderboardAPI::SetScores(const Scores& scores, std::function<void()> callb
     if (!auth) return;
     StartRoutine(Network::LeaderboardAPI::Set(
         *auth, scores,
-        BindTo(*this, [callback = std::move(callback)](std::optional<Network::OkResponse> response,
-                                                       std::optional<std::string> error) {
+        BindTo(*this, [callback = std::move(callback)](const std::optional<Network::OkResponse>& response,
+                                                       const std::optional<std::string>& error) {
             if (response && callback) callback();
             if (!response && error) Log::Error("{}", *error);
         })));

@@ -69,7 +69,7 @@ public:
     /// `done` itself, or one that does nothing.
     template <class Response>
     static Completion<Response> WrapCallback(Completion<Response> done) {
-        return done ? std::move(done) : [](std::optional<Response>, std::optional<std::string>) {};
+        return done ? std::move(done) : [](const std::optional<Response>&, const std::optional<std::string>&) {};
     }
 
     /// The completion shared by every endpoint: the record after a success, and otherwise the error text.

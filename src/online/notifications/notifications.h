@@ -67,10 +67,10 @@ public:
 /// Leads to the store's review page, and pays for it.
 class ReviewNotification final : public Notification {
 public:
-    static constexpr std::string_view _TYPE = "REVIEW";
+    static constexpr std::string_view REVIEW_TYPE = "REVIEW";
     static constexpr std::string_view EVENT_NAME = "NOTIFICATION_REVIEW";
 
-    ReviewNotification() : Notification(std::string(_TYPE)) {}
+    ReviewNotification() : Notification(std::string(REVIEW_TYPE)) {}
     void Receiver(const Message& message) override;
 };
 

@@ -18,7 +18,8 @@ struct Spy : IAnalyticsTracker {
         if (name.ends_with("refused")) throw std::runtime_error("no room");
         latest = properties;
     }
-    void AdEvent(AdAction, AdType, std::string_view, std::string_view) override {}
+    void AdEvent(AdAction /*action*/, AdType /*type*/, std::string_view /*sdkName*/, std::string_view /*id*/) override {
+    }
     PropertyMap latest;
 };
 

@@ -43,7 +43,8 @@ void CrystalsTest::StartBattle(int level) {
     // The generator finds the field empty and its queue too, and stops: it hands out none of the crystals that the
     // test builds and brings in itself. Then the ship holds its fire, and its last shots fly away.
     const auto idle = [&] {
-        return std::ranges::any_of(log.lines, [](const std::string& line) { return line.find(kIdle) != line.npos; });
+        return std::ranges::any_of(log.lines,
+                                   [](const std::string& line) { return line.find(kIdle) != std::string::npos; });
     };
     ASSERT_TRUE(RunUntil(idle, 1));
     Player::Instance()->Gun->ToggleShooting(false);

@@ -255,7 +255,7 @@ struct Generator {
     /// The least and the most roots of a level.
     std::pair<int, int> (*expectedRoots)(int level);
     /// The special parts that its levels may have; none for any.
-    std::set<CrystalComponentType> parts{};
+    std::set<CrystalComponentType> parts;
 };
 
 void PrintTo(const Generator& generator, std::ostream* out) { *out << generator.name; }

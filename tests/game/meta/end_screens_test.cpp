@@ -167,44 +167,47 @@ TEST_F(EndScreens, AnAdvertClosedWithoutRewardGivesTheButtonAndTheMusicBack) {
 }
 
 TEST_F(EndScreens, ACollectPaysTheEarnedCoinsOnceMoreHoweverFastItIsTapped) {
+    constexpr std::uint64_t kEarned = 1200;
     StartBattle();
-    Earn(1200);
+    Earn(kEarned);
     Win();
     // Taps and a late reward that all land before the scene is gone.
     auto& victory = dynamic_cast<MenuVictory&>(*MenusManager::Find(ScreenNames::kVictory));
     victory.GetCoinClick();
     victory.GetCoinClick();
     victory.WatchVideoSuccess();
-    EXPECT_EQ(Coins(), kBalance + 1200 * 2);
+    EXPECT_EQ(Coins(), kBalance + 2 * kEarned);
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    EXPECT_EQ(Coins(), kBalance + 1200 * 2);
+    EXPECT_EQ(Coins(), kBalance + 2 * kEarned);
 }
 
 TEST_F(EndScreens, AnAdvertCollectPaysThreeTimesOnceHoweverOftenTheChannelReportsIt) {
     constexpr int kTripleAdvert = 111;
+    constexpr std::uint64_t kEarned = 1200;
     StartBattle();
-    Earn(1200);
+    Earn(kEarned);
     Win();
     game->Tap("MenuVictory.ThridGetCoinClick");
     game->EndAdvert(true);
     ReportRewardAgain(kTripleAdvert);
-    EXPECT_EQ(Coins(), kBalance + 1200 * 4);
+    EXPECT_EQ(Coins(), kBalance + 4 * kEarned);
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
     ReportRewardAgain(kTripleAdvert);
-    EXPECT_EQ(Coins(), kBalance + 1200 * 4);
+    EXPECT_EQ(Coins(), kBalance + 4 * kEarned);
 }
 
 TEST_F(EndScreens, TheDoublingOfALevelsCoinsIsPaidOncePerLevel) {
     constexpr int kDoubleAdvert = 112;
+    constexpr std::uint64_t kEarned = 1000;
     WithProperties::Common().Level = 2;
     StartBattle();
-    Earn(1000);
+    Earn(kEarned);
     Win();
     game->Tap("VictoryCoinsX2Button");
     game->EndAdvert(true);
     ReportRewardAgain(kDoubleAdvert);
     game->RunFrames(2);
-    EXPECT_EQ(Coins(), kBalance + 1000 * 2);
+    EXPECT_EQ(Coins(), kBalance + 2 * kEarned);
     EXPECT_FALSE(game->ReadState().FindButton("VictoryCoinsX2Button"));
 
     game->Tap("NextLevelButton");

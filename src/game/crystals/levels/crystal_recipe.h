@@ -26,7 +26,7 @@ struct CrystalRecipe {
     bool smallTemplate = false;
     /// Adds what makes it special.
     void (*extra)(BaseCrystal&, const TreeDraw&) = nullptr;
-    std::vector<CrystalRecipe> children{};
+    std::vector<CrystalRecipe> children;
 
     /// Builds the whole tree, inactive, and returns its root, which has joined the spawn queue.
     Object& operator()() const;
