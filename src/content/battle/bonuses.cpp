@@ -120,7 +120,7 @@ void AddShield(Object& ship, ShieldComponent& shield) {
 }
 
 template <TypeBonus Bonus>
-void AddField(Object& ship, FieldAroundShip<Bonus>& field, std::string name, PointEffector effector,
+void AddField(Object& ship, FieldAroundShip<Bonus>& field, std::string name, const PointEffector& effector,
               const ParticleSettings& look) {
     Object& aura = AddAura(ship, std::move(name), look);
     field.effector = aura.Add<PointEffector>(effector);

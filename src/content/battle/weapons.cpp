@@ -31,7 +31,7 @@ Projectile& BuildProjectile(Object& shot, Sprite sprite, float radius) {
 /// `more` sets whatever else the projectile needs.
 template <class Projectile>
 Template AddStraightShot(std::string_view name, std::string_view art, Color sparks,
-                         std::function<void(Projectile&)> more = {}) {
+                         const std::function<void(Projectile&)>& more = {}) {
     const Template shrapnel = AddEffect(fmt::format("Prefabs/Particles/{}Shrapnel", name), {Sparks(sparks, 4, 0.6f)});
     return Template::Add(fmt::format("Prefabs/Guns/{}", name), [=, sprite = Art(art)](Object& object) {
         auto& shot = BuildProjectile<Projectile>(object, sprite, 0.07f);

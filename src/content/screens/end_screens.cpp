@@ -21,7 +21,7 @@ constexpr float kPictureSize = 300;
 /// The panels that change their length hang from here, so that what stays does not move.
 constexpr Vec2 kPanelPlace{0, 300};
 
-Element WideButton(Element button) { return button.Width(kFill); }
+Element WideButton(const Element& button) { return button.Width(kFill); }
 
 void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     const Element offer = Column(panel, Theme::kSmallGap).Width(kFill);
@@ -50,7 +50,7 @@ void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     }
 }
 
-void AddRestartButtons(Object& panel, MenuDefeat&) {
+void AddRestartButtons(Object& panel, MenuDefeat& /*menu*/) {
     WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
     WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
         .With<RestartBackButton>();
@@ -102,10 +102,10 @@ void AddVictoryCoins(Object& panel) {
                          .With<VictoryCoinsX2Button>();
 }
 
-void AddNewWeapon(Object&, MenuVictory&) {}
+void AddNewWeapon(Object& /*panel*/, MenuVictory& /*menu*/) {}
 
 /// After a boss: the gun that the garage now offers, in a box of its own.
-void AddNewWeapon(Object& panel, MenuBossVictory&) {
+void AddNewWeapon(Object& panel, MenuBossVictory& /*menu*/) {
     constexpr float kGunSize = 200;
     const Element box = Card(panel).Width(kFill).Named("NewWeaponContainer").Animated();
     panel.Add<VictoryBoss::NewWeaponContainerVisibility>().container = box;
@@ -113,7 +113,7 @@ void AddNewWeapon(Object& panel, MenuBossVictory&) {
     const Element pictures = Group(box, "Guns").Size(kGunSize, kGunSize);
     for (const TypeGun gun : kValuesOf<TypeGun>) {
         if (gun == TypeGun::PRIMARY) continue;
-        container._images.push_back(
+        container._images.emplace_back(
             Picture(pictures, fmt::format("Image/Weapons/{}", NameOf(gun))).Size(kGunSize, kGunSize).Part<UiImage>());
     }
     Body(box, Translated("ui.boss_victory.new_weapon")).Flex(1);

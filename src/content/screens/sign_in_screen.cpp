@@ -10,7 +10,7 @@ namespace {
 
 using namespace Extensions::Ostrovane::Components;
 
-Element Wide(Element button) { return button.Width(kFill); }
+Element Wide(const Element& button) { return button.Width(kFill); }
 
 } // namespace
 

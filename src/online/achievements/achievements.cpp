@@ -19,6 +19,7 @@ double IntAchievement::Progress(const Values& freezedValues) {
 
 std::vector<bool> AchievementsManager::Perform(const IntAchievement::Values& /*values*/) const {
     std::vector<bool> done;
+    done.reserve(IntComponents.size());
     for (const auto& achievement : IntComponents) done.push_back(achievement->IsDone());
     return done;
 }

@@ -55,7 +55,7 @@ bool IsSecretName(std::string_view name) {
 
 void MaskSecretMembers(Json& json) {
     if (json.is_object()) {
-        for (auto& [name, value] : json.items()) {
+        for (const auto& [name, value] : json.items()) {
             if (IsSecretName(name) && !value.is_null()) {
                 value = kMask;
             } else {

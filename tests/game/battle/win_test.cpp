@@ -11,8 +11,6 @@ namespace {
 
 using namespace Shardvane;
 using namespace Shardvane::Scenes::GameScene;
-using testing::Each;
-using testing::Eq;
 using Testing::Occurrences;
 
 using Win = Testing::BattleTest;

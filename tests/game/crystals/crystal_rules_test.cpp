@@ -169,8 +169,10 @@ TEST_F(CrystalRules, ACrystalPushedThroughAWallComesBackAtTheSpawnersPoint) {
 
 TEST_F(CrystalRules, RootsLeaveTheQueueInTheOrderTheyWereBuilt) {
     StartBattle();
+    constexpr int kRoots = 3;
     std::vector<Engine::Object*> built;
-    for (int root = 0; root < 3; ++root) built.push_back(&Build(CrystalManagerV3::ConfigCrystal_Old).Owner());
+    built.reserve(kRoots);
+    for (int root = 0; root < kRoots; ++root) built.push_back(&Build(CrystalManagerV3::ConfigCrystal_Old).Owner());
     for (Engine::Object* root : built) EXPECT_EQ(BattleProperties::CrystalsPrimary().Next(), root);
     EXPECT_EQ(BattleProperties::CrystalsPrimary().Next(), nullptr);
 }

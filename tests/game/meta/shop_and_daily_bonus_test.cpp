@@ -106,7 +106,7 @@ TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaim
         game->Tap(tripled ? "DailyBonusClaimButtonThird" : "DailyBonusClaimButton");
         if (tripled) game->EndAdvert(true);
         game->RunFrames(3);
-        paid += (day % 7 + 1) * 5000 * (tripled ? 3 : 1);
+        paid += static_cast<std::uint64_t>((day % 7 + 1) * 5000 * (tripled ? 3 : 1));
         EXPECT_EQ(Coins(), paid) << "day " << day;
         expected[day % 7] = true;
         EXPECT_EQ(Marks(), expected) << "day " << day;

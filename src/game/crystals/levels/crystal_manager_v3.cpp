@@ -57,7 +57,8 @@ void FreezesOnDeath(BaseCrystal& crystal, const TreeDraw& /*draw*/) { crystal.Ad
 /// Its offspring have from half the level's number of hit points up to all of it.
 void Generator(BaseCrystal& crystal, const TreeDraw& draw) {
     const int level = WithProperties::Common().Level;
-    const auto least = static_cast<float>((level + 1) / 2);
+    const int half = (level + 1) / 2; // rounded up
+    const auto least = static_cast<float>(half);
     crystal.Add<GeneratorCrystalsComponent>(
         draw.interval, static_cast<int>(Random::Float(least, std::max(least, static_cast<float>(level)))));
 }
