@@ -16,6 +16,7 @@ void AddHome(Scene& scene, Object& splash) {
     canvas.Add<Widget>(Vec2(kFill));
     auto& controller = canvas.Add<CanvasScript>();
     controller.splash = splash;
+    canvas.Add<Init>();
 
     const Element screen = Screen(canvas, "Home", Backdrop::Opaque);
     canvas.Add<MenusManager>().menus.emplace_back(screen.Add<HomeMenu>());

@@ -35,7 +35,7 @@ void GooglePlayGamesButton::InitComplete() { MainThreadQueue::Post(*this, &Googl
 
 void GooglePlayGamesButton::OnClick() {
     Tracker::TrackEvent("google_play_games_btn");
-    RequireInitialized(Initialized());
+    RequireInitialized(IsInitialized());
     if (Social::Get().IsAuthenticated()) {
         Logout();
         SetLabel(T_KEY, true);
@@ -105,8 +105,9 @@ void AuthButton::SetLabel(std::string_view key, bool usable) {
 }
 
 void AppleButton::OnClick() {
-    RequireInitialized(Initialized(), "should be initialized before to use it, Apple required to have defined token id "
-                                      "and raw n once variables");
+    RequireInitialized(IsInitialized(),
+                       "should be initialized before to use it, Apple required to have defined token id "
+                       "and raw n once variables");
 }
 
 void GameCenterButton::OnClick() { throw std::logic_error("the platform's game centre is not implemented"); }

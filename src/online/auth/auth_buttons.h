@@ -24,8 +24,8 @@ public:
     static constexpr std::string_view NETWORK_NAME = "GOOGLE_PLAY_GAMES";
     static constexpr std::string_view BUTTON_NAME = "google";
 
-    static void InitializeWith() { Initialized() = true; }
-    static bool& Initialized() { return RunState<Flag>().value; }
+    static void InitializeWith() { IsInitialized() = true; }
+    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     const std::string T_KEY = "ui.buttons.google";
 
@@ -41,7 +41,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { Owner().SetActive(Initialized()); }
+    void OnStart() override { Owner().SetActive(IsInitialized()); }
 
     void Render();
     void Login();
@@ -50,8 +50,8 @@ private:
 
 class GoogleButton final : public AuthButton {
 public:
-    static void InitializeWith() { Initialized() = false; }
-    static bool& Initialized() { return RunState<Flag>().value; }
+    static void InitializeWith() { IsInitialized() = false; }
+    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     std::string_view NetworkName() const override { return "GOOGLE"; }
     void OnClick() override;
@@ -63,15 +63,15 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { Owner().SetActive(Initialized()); }
+    void OnStart() override { Owner().SetActive(IsInitialized()); }
 
     void Completed(bool success, std::string error);
 };
 
 class AppleButton final : public AuthButton {
 public:
-    static void InitializeWith() { Initialized() = false; }
-    static bool& Initialized() { return RunState<Flag>().value; }
+    static void InitializeWith() { IsInitialized() = false; }
+    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     std::string_view NetworkName() const override { return "APPLE"; }
     void OnClick() override;
@@ -81,7 +81,7 @@ private:
         bool value = false;
     };
 
-    void OnStart() override { Owner().SetActive(Initialized()); }
+    void OnStart() override { Owner().SetActive(IsInitialized()); }
 };
 
 /// Not available on this platform.

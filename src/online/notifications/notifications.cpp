@@ -108,6 +108,11 @@ void NotificationsManager::Add(std::unique_ptr<Notification> notification) {
     kind->second.push_back(std::move(notification));
 }
 
+bool NotificationsManager::Handles(std::string_view type) const {
+    const auto kind = std::ranges::find(_components, type, &decltype(_components)::value_type::first);
+    return kind != _components.end() && !kind->second.empty();
+}
+
 void NotificationsManager::Initialize() {
     for (const auto& [type, handlers] : _components) {
         for (const auto& handler : handlers) handler->OnEnable();

@@ -116,6 +116,9 @@ public:
         Add(std::make_unique<T>());
     }
 
+    /// Whether a handler of that kind has been added.
+    bool Handles(std::string_view type) const;
+
     /// Lets every handler hear the messages.
     void Initialize();
 

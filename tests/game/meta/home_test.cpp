@@ -1,8 +1,10 @@
 #include "engine/core/stage.h"
+#include "framework/common/event_manager.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 #include "game/meta/start/game_manager.h"
+#include "online/notifications/notifications.h"
 #include "support/game_test.h"
 
 namespace Shardvane {
@@ -72,6 +74,19 @@ TEST_F(Home, WhileAnUpdateIsRequiredHomeOffersOnlyTheUpdate) {
     EXPECT_FALSE(IsShown("EnterButton"));
     game->Tap("ApplicationUpgradeButton");
     EXPECT_EQ(game->TakeJournal().urls.size(), 1);
+}
+
+TEST_F(Home, APushMessagesRewardIsAnnouncedOnceHoweverOftenThePlayerCameHome) {
+    using namespace Extensions::Ostrovane::Notifications;
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    GoHome();
+    GameSceneManager::Instance()->HomeScene();
+    ASSERT_TRUE(RunUntilScreen("HOME_MENU"));
+    game->TakeJournal();
+
+    NotificationsManager::Instance()->Initialize();
+    EventManager::EmitEvent(Notification::PUSH_EVENT_NAME, Message({{"msg-type", "reward"}, {"value", "500"}}));
+    EXPECT_EQ(std::ranges::count(game->TakeJournal().events, "POPUP_NOTIFICATION_REWARD"), 1);
 }
 
 } // namespace

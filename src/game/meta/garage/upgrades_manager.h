@@ -40,6 +40,13 @@ namespace Improvements {
 /// of a step and the most that coins can buy. It also doubles a value for one battle and gives it back afterwards.
 class UpgradesManager final : public Component, public Singleton<UpgradesManager> {
 public:
+    /// The size of one step of each kind.
+    static constexpr int DELTA_COINS = 10, DELTA_OFF_COINS = 10, DELTA_RATE = 2, DELTA_DAMAGE = 1, DELTA_LINES = 1,
+                         DELTA_ACID_DAMAGE = 1;
+    /// The most that coins can buy of each kind; one more step is still sold at the maximum.
+    static constexpr int MAX_COINS = 2000, MAX_OFF_COINS = 2000, MAX_RATE = 3500, MAX_DAMAGE = 100, MAX_LINE = 10,
+                         MAX_ACID_DAMAGE = 100;
+
     /// The guides' pictures, and the rows' icons.
     EnumTable<TypeUpgrade, Sprite> Sprites, IconSprites;
 

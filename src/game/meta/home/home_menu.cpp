@@ -11,6 +11,7 @@
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
+#include "online/notifications/notifications.h"
 
 namespace Shardvane::Scenes::InitScene {
 namespace {
@@ -34,6 +35,15 @@ void CanvasScript::OnCreate() {
 
 void CanvasScript::OnStart() {
     if (_isHome) MenusManager::Instance()->ActivateMenu(HomeMenu::NAME);
+}
+
+void Init::OnStart() {
+    using namespace Extensions::Ostrovane::Notifications;
+    const auto notifications = NotificationsManager::Instance();
+    // The boot object has registered one already, unless it left the push messages out.
+    if (notifications && !notifications->Handles(RewardNotification::REWARD_TYPE)) {
+        notifications->Add<RewardNotification>();
+    }
 }
 
 void StartButton::OnClick() {

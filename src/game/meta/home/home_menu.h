@@ -32,6 +32,12 @@ private:
     bool _isHome = false;
 };
 
+/// Lets push messages pay their coins from the start scene on. One handler does it, however often the player comes
+/// home: a second one would pay every reward twice.
+class Init final : public Component {
+    void OnStart() override;
+};
+
 /// Begins the run: into the battle, or first to the coins mined while away.
 class StartButton final : public BaseButton {
 public:

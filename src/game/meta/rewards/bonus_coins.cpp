@@ -5,12 +5,17 @@
 
 namespace Shardvane::Scenes::GameScene {
 
+CommonProperties& BonusRule::Common() { return WithProperties::Common(); }
+
+GameProperties& BonusRule::Game() { return GameProperties::Instance(); }
+
+BonusesRulesProperties& BonusRule::Rules() { return Game().BonusesRules; }
+
 bool Rule1::Apply() {
     constexpr int kLevel = 2;
-    BonusesRulesProperties& rules = GameProperties::Instance().BonusesRules;
-    if (rules.Rule1Finished || WithProperties::Common().Level != kLevel) return false;
-    if (!rules.Rule1Pending) GameProperties::Instance().Reward(COINS);
-    rules.Rule1Pending = true;
+    if (Rules().Rule1Finished || Common().Level != kLevel) return false;
+    if (!Rules().Rule1Pending) Game().Reward(COINS);
+    Rules().Rule1Pending = true;
     return true;
 }
 

@@ -6,6 +6,15 @@
 #include <memory>
 #include <vector>
 
+namespace Extensions::Ostrovane::Data {
+class CommonProperties;
+}
+
+namespace Shardvane::Data {
+class GameProperties;
+struct BonusesRulesProperties;
+} // namespace Shardvane::Data
+
 namespace Shardvane::Scenes::GameScene {
 
 /// A one-time gift of coins, paid when it first applies.
@@ -17,6 +26,12 @@ public:
     virtual bool Apply() = 0;
     /// The amount to show.
     virtual std::string Render() = 0;
+
+protected:
+    /// What the rules read and pay into.
+    static Extensions::Ostrovane::Data::CommonProperties& Common();
+    static Shardvane::Data::GameProperties& Game();
+    static Shardvane::Data::BonusesRulesProperties& Rules();
 };
 
 /// 2500 coins once the first level has been won.
