@@ -21,8 +21,6 @@ constexpr float kPictureSize = 300;
 /// The panels that change their length hang from here, so that what stays does not move.
 constexpr Vec2 kPanelPlace{0, 300};
 
-Element WideButton(const Element& button) { return button.Width(kFill); }
-
 void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     const Element offer = Column(panel, Theme::kSmallGap).Width(kFill);
     menu.continueGroup = offer;
@@ -51,8 +49,11 @@ void AddContinueOffer(Object& panel, MenuDefeat& menu) {
 }
 
 void AddRestartButtons(Object& panel, MenuDefeat& /*menu*/) {
-    WideButton(PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")).With<RestartButton>();
-    WideButton(QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back"))
+    PrimaryButton(panel, "RestartButton", Translated("ui.defeat.restart"), "restart")
+        .Width(kFill)
+        .With<RestartButton>();
+    QuietButton(panel, "RestartBackButton", Translated("ui.defeat.easier"), "back")
+        .Width(kFill)
         .With<RestartBackButton>();
 }
 
@@ -60,13 +61,14 @@ void AddRestartButtons(Object& panel, MenuDefeat& /*menu*/) {
 void AddRestartButtons(Object& panel, MenuBossDefeat& menu) {
     const Element first = Column(panel, Theme::kSmallGap).Width(kFill).Named("FirstDeathPanel");
     Body(first, Translated("ui.boss_defeat.first")).TextAligned(TextAlign::Centre);
-    const Element back = WideButton(PrimaryButton(first, "FirstRestartButton", {}, "back"));
+    const Element back = PrimaryButton(first, "FirstRestartButton", {}, "back").Width(kFill);
     back.Add<FirstRestartButton>().title = back.Part<Label>();
     menu.firstDeathPanel = first;
 
     const Element second = Column(panel, Theme::kSmallGap).Width(kFill).Named("SecondDeathPanel");
     Body(second, Translated("ui.boss_defeat.second")).TextAligned(TextAlign::Centre);
-    WideButton(PrimaryButton(second, "SecondRestartButton", Translated("ui.boss_defeat.buttons.again"), "restart"))
+    PrimaryButton(second, "SecondRestartButton", Translated("ui.boss_defeat.buttons.again"), "restart")
+        .Width(kFill)
         .With<SecondRestartButton>();
     menu.secondDeathPanel = second;
 }
@@ -144,15 +146,17 @@ Handle<BaseMenu> AddVictoryScreen(Object& canvas, std::string name) {
 
     const Element collect = Column(panel).Width(kFill).EasesIn();
     menu.getCoin = collect;
-    WideButton(PrimaryButton(collect, "MenuVictory.GetCoinClick", Translated("ui.victory.collect"), "check"))
+    PrimaryButton(collect, "MenuVictory.GetCoinClick", Translated("ui.victory.collect"), "check")
+        .Width(kFill)
         .Part<UiButton>()
         .clicked.Connect(menu, &MenuVictory::GetCoinClick);
-    const Element triple =
-        WideButton(AdvertButton(collect, "MenuVictory.ThridGetCoinClick", Translated("ui.victory.collect_x3")))
-            .With<RewardedAdvert>();
+    const Element triple = AdvertButton(collect, "MenuVictory.ThridGetCoinClick", Translated("ui.victory.collect_x3"))
+                               .Width(kFill)
+                               .With<RewardedAdvert>();
     triple.Part<UiButton>().clicked.Connect(menu, &MenuVictory::ThridGetCoinClick);
     menu.thirdGetCoin = triple;
-    menu._nextLevelButton = WideButton(QuietButton(collect, "NextLevelButton", Translated("ui.victory.next"), "next"))
+    menu._nextLevelButton = QuietButton(collect, "NextLevelButton", Translated("ui.victory.next"), "next")
+                                .Width(kFill)
                                 .With<NextLevelButton>();
     return menu;
 }
@@ -165,8 +169,9 @@ Handle<BaseMenu> AddOfflineScreen(Object& canvas) {
     Showcase(panel, "Image/Rewards/moon", Theme::kCyan, kPictureSize);
     Body(panel, Translated("ui.offline.text")).TextAligned(TextAlign::Centre);
     menu._textCoins = CoinAmount(Card(panel, "card_gold").Align(Anchor::kCentre), Theme::kHugeSize * 0.8f);
-    WideButton(PrimaryButton(panel, "GetButton", Translated("ui.offline.collect"), "check")).With<GetButton>();
-    WideButton(AdvertButton(panel, "GetX2Button", Translated("ui.offline.collect_x2")))
+    PrimaryButton(panel, "GetButton", Translated("ui.offline.collect"), "check").Width(kFill).With<GetButton>();
+    AdvertButton(panel, "GetX2Button", Translated("ui.offline.collect_x2"))
+        .Width(kFill)
         .With<RewardedAdvert>()
         .With<GetX2Button>();
     return menu;

@@ -10,8 +10,6 @@ namespace {
 
 using namespace Extensions::Ostrovane::Components;
 
-Element Wide(const Element& button) { return button.Width(kFill); }
-
 } // namespace
 
 Handle<BaseMenu> AddSignInScreen(Object& canvas) {
@@ -23,10 +21,11 @@ Handle<BaseMenu> AddSignInScreen(Object& canvas) {
     Body(panel, Translated("ui.sign_in.text")).TextAligned(TextAlign::Centre);
 
     // Each stays hidden unless the build initialises its network.
-    Wide(PrimaryButton(panel, "GooglePlayGamesButton", Translated("ui.buttons.google")))
+    PrimaryButton(panel, "GooglePlayGamesButton", Translated("ui.buttons.google"))
+        .Width(kFill)
         .With<Auth::GooglePlayGamesButton>();
-    Wide(PrimaryButton(panel, "GoogleButton", Translated("ui.buttons.google"))).With<Auth::GoogleButton>();
-    Wide(SecondaryButton(panel, "AppleButton", Translated("ui.sign_in.apple"))).With<Auth::AppleButton>();
+    PrimaryButton(panel, "GoogleButton", Translated("ui.buttons.google")).Width(kFill).With<Auth::GoogleButton>();
+    SecondaryButton(panel, "AppleButton", Translated("ui.sign_in.apple")).Width(kFill).With<Auth::AppleButton>();
 
     const Element social = Row(panel).Width(kFill);
     auto& group = social.Add<Buttons::SocialButtons>();
@@ -40,7 +39,9 @@ Handle<BaseMenu> AddSignInScreen(Object& canvas) {
     group._achievementsButton =
         RoundButton(social, "AchievementsButton", "medal").Hidden().With<Buttons::AchievementsButton>();
 
-    Wide(QuietButton(panel, "CloseOutButton", Translated("ui.leaderboard.back"), "back")).With<UI::CloseOutButton>();
+    QuietButton(panel, "CloseOutButton", Translated("ui.leaderboard.back"), "back")
+        .Width(kFill)
+        .With<UI::CloseOutButton>();
     return menu;
 }
 
