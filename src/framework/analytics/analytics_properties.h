@@ -16,14 +16,4 @@ public:
     virtual PropertyMap ToProperties() const = 0;
 };
 
-/// A group of persisted variables that exists once in a run; see `WithProperties`.
-class BaseProperties : public IProperties {
-public:
-    BaseProperties(const BaseProperties&) = delete;
-    BaseProperties& operator=(const BaseProperties&) = delete;
-
-protected:
-    BaseProperties() = default;
-};
-
 } // namespace Extensions::Ostrovane::Analytics

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/analytics/base_properties.h"
+#include "framework/analytics/analytics_properties.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/analytics/base_properties.h"
+#include "framework/data/base_properties.h"
 #include "framework/data/cloud_variable.h"
 
 namespace Extensions::Ostrovane::Data {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/resources.h"
-#include "framework/analytics/base_properties.h"
+#include "framework/analytics/analytics_properties.h"
 #include "framework/ui/base_menu.h"
 #include "game/data/guides_properties.h"
 #include "game/game.h"
