@@ -4,30 +4,12 @@ namespace Testing {
 namespace {
 
 using Playtest::Field;
-using Playtest::Thing;
-using Playtest::ThingKind;
 
 constexpr std::uint64_t kAdvertContinue = 11;
 
 /// A player who plays level after level, through the screens between them, by their buttons alone.
 class FlowTest : public GameTest {
 protected:
-    /// Steers under the lowest crystal until the ship is hit.
-    [[nodiscard]] testing::AssertionResult Crash() {
-        return RunUntil([&] {
-            const Field field = Field::Read();
-            const Thing* lowest = nullptr;
-            for (const Thing& thing : field.things) {
-                if (thing.kind == ThingKind::crystal && (!lowest || thing.position.y < lowest->position.y)) {
-                    lowest = &thing;
-                }
-            }
-            constexpr float kReach = Playtest::Autopilot::kReach;
-            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + kReach) / (2 * kReach)), 0.88f});
-            return game->ReadState().screen == "MENU_DEFEAT";
-        });
-    }
-
     /// Goes on from the defeat, and plays on for a moment.
     [[nodiscard]] testing::AssertionResult Resumed() {
         if (testing::AssertionResult back = RunUntilScreen("BATTLE_MENU"); !back) return back;

@@ -6,8 +6,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Playtest::Field;
-using Playtest::Thing;
-using Playtest::ThingKind;
 
 /// A player who opens every screen of the game by its buttons alone, and finds the way out of each.
 class TapTour : public GameTest {
@@ -29,29 +27,6 @@ protected:
     [[nodiscard]] testing::AssertionResult Reached(std::string_view place) {
         if (place.starts_with("MENU_") || place.ends_with("_MENU")) return RunUntilScreen(place);
         return RunUntilButton(place);
-    }
-
-    void SkipTheTutorial() {
-        for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
-            game->Set(step, "true");
-        for (const Shardvane::TypeBonus bonus : Engine::kValuesOf<Shardvane::TypeBonus>)
-            game->Set(fmt::format("BONUS_GUIDE_{}_FINISHED", Engine::NameOf(bonus)), "true");
-    }
-
-    /// Steers under the lowest crystal until the defeat screen shows.
-    [[nodiscard]] testing::AssertionResult Crash() {
-        return RunUntil([&] {
-            const Field field = Field::Read();
-            const Thing* lowest = nullptr;
-            for (const Thing& thing : field.things) {
-                if (thing.kind == ThingKind::crystal && (!lowest || thing.position.y < lowest->position.y)) {
-                    lowest = &thing;
-                }
-            }
-            constexpr float kReach = Playtest::Autopilot::kReach;
-            if (lowest) game->Touch({Engine::Clamp01((lowest->position.x + kReach) / (2 * kReach)), 0.88f});
-            return game->ReadState().screen == "MENU_DEFEAT";
-        });
     }
 };
 

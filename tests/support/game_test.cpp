@@ -51,12 +51,16 @@ testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float s
 
 testing::AssertionResult GameTest::StartLevel() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
+    SkipTheTutorial();
+    return StartLevelAsNewPlayer();
+}
+
+void GameTest::SkipTheTutorial() {
     for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
         game->Set(step, "true");
-    // Nor does the first catch of a bonus stop it with that bonus's guide, which only a button closes.
+    // A bonus's guide, which only a button closes, would stop the battle at its first catch.
     for (const Shardvane::TypeBonus bonus : kValuesOf<Shardvane::TypeBonus>)
         game->Set(fmt::format("BONUS_GUIDE_{}_FINISHED", NameOf(bonus)), "true");
-    return StartLevelAsNewPlayer();
 }
 
 void GameTest::CloseBonusGuide() {
@@ -64,6 +68,21 @@ void GameTest::CloseBonusGuide() {
     const auto guide = std::ranges::find_if(
         state.buttons, [](const Playtest::Button& button) { return button.name.starts_with("BonusGuideCloseButton"); });
     if (guide != state.buttons.end()) game->Tap(guide->name);
+}
+
+testing::AssertionResult GameTest::Crash() {
+    return RunUntil([&] {
+        const Playtest::Field field = Playtest::Field::Read();
+        const Playtest::Thing* lowest = nullptr;
+        for (const Playtest::Thing& thing : field.things) {
+            if (thing.kind == Playtest::ThingKind::crystal && (!lowest || thing.position.y < lowest->position.y)) {
+                lowest = &thing;
+            }
+        }
+        constexpr float kReach = Playtest::Autopilot::kReach;
+        if (lowest) game->Touch({Clamp01((lowest->position.x + kReach) / (2 * kReach)), 0.88f});
+        return game->ReadState().screen == "MENU_DEFEAT";
+    });
 }
 
 testing::AssertionResult GameTest::StartLevelAsNewPlayer() {
