@@ -3,12 +3,20 @@
 #include "content/kit/kit.h"
 #include "framework/ui/close_buttons.h"
 #include "framework/ui/popups/sign_in.h"
+#include "framework/utilities/format_number.h"
 #include "online/auth/auth_buttons.h"
 
 namespace Shardvane::Content {
 namespace {
 
 using namespace Extensions::Ostrovane::Components;
+
+/// On the corner of a sign-in button, the coins that the first sign-in pays, until they have been paid.
+void SignInGift(const Element& button) {
+    using UI::SignIn::SignInRewardPopup;
+    const Element gift = Pill(button).On(Anchor::kTopRight, {-60, 0}).With<UI::SignIn::SignInRewardContainer>();
+    CoinAmount(gift, Theme::kCaptionSize).Part<Label>().text = FormatNumber::ToKMB(SignInRewardPopup::SIGN_IN_COINS);
+}
 
 } // namespace
 
@@ -24,7 +32,8 @@ Handle<BaseMenu> AddSignInScreen(Object& canvas) {
     PrimaryButton(panel, "GooglePlayGamesButton", Translated("ui.buttons.google"))
         .Width(kFill)
         .With<Auth::GooglePlayGamesButton>();
-    PrimaryButton(panel, "GoogleButton", Translated("ui.buttons.google")).Width(kFill).With<Auth::GoogleButton>();
+    SignInGift(
+        PrimaryButton(panel, "GoogleButton", Translated("ui.buttons.google")).Width(kFill).With<Auth::GoogleButton>());
     SecondaryButton(panel, "AppleButton", Translated("ui.sign_in.apple")).Width(kFill).With<Auth::AppleButton>();
 
     const Element social = Row(panel).Width(kFill);

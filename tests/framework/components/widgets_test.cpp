@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/graphics/camera.h"
+#include "framework/components/adverts.h"
 #include "framework/components/buttons.h"
 #include "framework/components/image_fill_gradient.h"
 #include "framework/components/shaker.h"
@@ -98,6 +99,34 @@ TEST_F(Widgets, ATimeoutEndsInTheActionInTheErrorAfterItsRetriesOrInNothingWhenS
         RunSeconds(5);
         EXPECT_EQ(calls, expected);
     }
+}
+
+TEST_F(Widgets, ARewardedPlacementTellsEachOutcomeOnItsOwnSignalAndNamesItself) {
+    struct Placement final : Adverts::RewardComponent {
+        Placement() : RewardComponent("rewarded_coins") {}
+        bool IsLoaded() const override { return true; }
+        void Loaded() override {}
+        void Opening() override {}
+        void Closed() override {}
+        void Request() override {}
+    };
+    Placement placement;
+    std::string heard;
+    auto& listener = Make<Label>();
+    const auto hear = [&heard](char letter) {
+        return
+            [&heard, letter](Adverts::RewardComponent& sender) { heard += fmt::format("{}:{} ", letter, sender.ID); };
+    };
+    placement.OnRewarded.Connect(listener, hear('r'));
+    placement.OnFailedShow.Connect(listener, hear('s'));
+    placement.OnFailedLoad.Connect(listener, hear('l'));
+    placement.OnClosed.Connect(listener, hear('c'));
+
+    placement.NotifyRewarded();
+    placement.NotifyFailedShow();
+    placement.NotifyFailedLoad();
+    placement.NotifyClosed();
+    EXPECT_EQ(heard, "r:rewarded_coins s:rewarded_coins l:rewarded_coins c:rewarded_coins ");
 }
 
 } // namespace
