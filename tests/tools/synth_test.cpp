@@ -96,11 +96,44 @@ TEST(Synth, ALoopPlayedTwiceIsTheSameAsTheMusicWrittenOutTwice) {
     }
 }
 
+struct Shipped {
+    std::string name;
+    Recipe recipe;
+    Sound sound;
+};
+
+/// Every sound that the game ships, rendered once for all the tests that listen to them.
+const std::vector<Shipped>& ShippedSounds() {
+    static const std::vector<Shipped> shipped = [] {
+        std::vector<Shipped> sounds;
+        for (const auto& file : std::filesystem::directory_iterator(kSounds)) {
+            Recipe recipe = LoadRecipe(file.path());
+            Sound sound = Render(recipe);
+            sounds.push_back({file.path().stem().string(), std::move(recipe), std::move(sound)});
+        }
+        return sounds;
+    }();
+    return shipped;
+}
+
+/// 1 when one is the other at some loudness, over the length of the shorter, and near 0 when they have nothing in
+/// common.
+double Likeness(const Signal& one, const Signal& other) {
+    const std::size_t length = std::min(one.size(), other.size());
+    double both = 0;
+    double oneAlone = 0;
+    double otherAlone = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        both += one[i] * other[i];
+        oneAlone += one[i] * one[i];
+        otherAlone += other[i] * other[i];
+    }
+    return std::abs(both) / std::sqrt(oneAlone * otherAlone + 1e-30);
+}
+
 TEST(Synth, EveryShippedSoundKeepsItsPeakAndNeverClicks) {
-    for (const auto& file : std::filesystem::directory_iterator(kSounds)) {
-        SCOPED_TRACE(file.path().filename().string());
-        const Recipe recipe = LoadRecipe(file.path());
-        const Sound sound = Render(recipe);
+    for (const auto& [name, recipe, sound] : ShippedSounds()) {
+        SCOPED_TRACE(name);
 
         EXPECT_NEAR(Peak(sound), recipe.peak, 1e-9);
         EXPECT_LE(recipe.peak, 0.5);
@@ -109,6 +142,17 @@ TEST(Synth, EveryShippedSoundKeepsItsPeakAndNeverClicks) {
             EXPECT_TRUE(std::ranges::all_of(signal, [](double sample) { return std::isfinite(sample); }));
             EXPECT_NEAR(signal.front(), 0, atRest);
             EXPECT_NEAR(signal.back(), signal.front(), atRest);
+        }
+    }
+}
+
+TEST(Synth, EverySoundIsItsOwnAndNotACopyOfAnother) {
+    const std::vector<Shipped>& shipped = ShippedSounds();
+    ASSERT_GE(shipped.size(), 24u);
+    for (std::size_t one = 0; one < shipped.size(); ++one) {
+        for (std::size_t other = one + 1; other < shipped.size(); ++other) {
+            EXPECT_LT(Likeness(shipped[one].sound.front(), shipped[other].sound.front()), 0.9)
+                << shipped[one].name << " and " << shipped[other].name;
         }
     }
 }
