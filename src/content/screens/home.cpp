@@ -1,6 +1,7 @@
 #include "content/screens/home.h"
 
 #include "content/kit/kit.h"
+#include "framework/components/buttons.h"
 #include "framework/ui/menus_manager.h"
 #include "framework/ui/popups/install_update.h"
 #include "game/battle/sound/sounds_manager.h"
@@ -37,6 +38,8 @@ void AddHome(Scene& scene, Object& splash) {
     const Element links = Row(page);
     RoundButton(links, "InstagramButton", "camera").Add<InstagramButton>();
     RoundButton(links, "PrivacyButton", "privacy").Add<PrivacyButton>();
+    controller.buttonMoreGames = RoundButton(links, "MoreGamesButton", "more_games")
+                                     .With<Extensions::Ostrovane::Components::Buttons::MoreGamesButton>();
 }
 
 } // namespace Shardvane::Content

@@ -1,11 +1,14 @@
 #include "engine/core/stage.h"
 #include "framework/common/event_manager.h"
+#include "framework/data/global_properties.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 #include "game/meta/start/game_manager.h"
 #include "online/notifications/notifications.h"
 #include "support/game_test.h"
+
+#include <gmock/gmock.h>
 
 namespace Shardvane {
 namespace {
@@ -74,6 +77,17 @@ TEST_F(Home, WhileAnUpdateIsRequiredHomeOffersOnlyTheUpdate) {
     EXPECT_FALSE(IsShown("EnterButton"));
     game->Tap("ApplicationUpgradeButton");
     EXPECT_EQ(game->TakeJournal().urls.size(), 1);
+}
+
+TEST_F(Home, EachLinkOpensItsOwnAddress) {
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    GoHome();
+    game->TakeJournal();
+    for (const char* link : {"InstagramButton", "PrivacyButton", "MoreGamesButton"}) game->Tap(link);
+    const Playtest::Happenings journal = game->TakeJournal();
+    EXPECT_THAT(journal.urls, testing::ElementsAre(GlobalProperties::InstagramUrl(), GlobalProperties::PrivacyUrl(),
+                                                   GlobalProperties::MoreGamesUrl()));
+    EXPECT_THAT(journal.analytics, testing::Contains(testing::HasSubstr("pressed_more_games")));
 }
 
 TEST_F(Home, APushMessagesRewardIsAnnouncedOnceHoweverOftenThePlayerCameHome) {

@@ -1,6 +1,7 @@
 #include "channel/sdk_manager.h"
 #include "engine/services/preferences.h"
 #include "framework/common/event_manager.h"
+#include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
 #include "game/data/game_event_type.h"
@@ -85,6 +86,24 @@ TEST_F(ShopAndDailyBonus, APackPaidAsTheShopClosesIsKeptAndStartsTheWait) {
     EXPECT_EQ(Coins(), 500);
     OpenShop();
     EXPECT_THAT(TimerText(), testing::StartsWith("59:5"));
+}
+
+TEST_F(ShopAndDailyBonus, ThePackGrowsEveryTwoLevelsAndTheWaitShowsHoursOnlyWhenThereAreAny) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    OpenShop();
+    IAPCoins& pack = *MenusManager::Find(MenuIAP::NAME)->Owner().GetInChildren<IAPCoins>();
+    for (const auto& [level, size] : std::vector<std::pair<int, std::string>>{
+             {1, "500"}, {3, "500"}, {4, "1K"}, {9, "2K"}, {10, "2.5K"}, {1001, "250K"}}) {
+        WithProperties::Common().Level = level;
+        // As the shop opens again.
+        pack.Owner().SetActive(false);
+        pack.Owner().SetActive(true);
+        EXPECT_EQ(pack.coins->text, size) << level;
+    }
+    for (const auto& [seconds, text] : std::vector<std::pair<float, std::string>>{
+             {7200, "02:00:00"}, {3725, "01:02:05"}, {3599.9f, "59:59"}, {59.5f, "00:59"}, {0.4f, "00:00"}}) {
+        EXPECT_EQ(IapAdvertTimerComponent::Format(seconds), text) << seconds;
+    }
 }
 
 TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaims) {

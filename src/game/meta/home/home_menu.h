@@ -24,6 +24,8 @@ class CanvasScript final : public Component {
 public:
     /// What hands the start scene over to the game by itself.
     Handle<Object> splash;
+    /// The link to the maker's other games.
+    Handle<Object> buttonMoreGames;
 
 private:
     void OnCreate() override;
