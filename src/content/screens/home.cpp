@@ -40,6 +40,7 @@ void AddHome(Scene& scene, Object& splash) {
     RoundButton(links, "PrivacyButton", "privacy").Add<PrivacyButton>();
     controller.buttonMoreGames = RoundButton(links, "MoreGamesButton", "more_games")
                                      .With<Extensions::Ostrovane::Components::Buttons::MoreGamesButton>();
+    RoundButton(links, "Buttons.ExitButton", "exit").Add<Extensions::Ostrovane::Components::Buttons::ExitButton>();
 }
 
 } // namespace Shardvane::Content

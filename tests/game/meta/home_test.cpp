@@ -49,6 +49,14 @@ TEST_F(Home, StartEndsInTheBattleAndEnterInTheGarageWithTheGateOpen) {
     EXPECT_EQ(game->ReadState().screen, "");
 }
 
+TEST_F(Home, TheQuitButtonEndsTheGame) {
+    ASSERT_TRUE(RunUntilButton("HomeButton"));
+    GoHome();
+    game->Tap("Buttons.ExitButton");
+    EXPECT_TRUE(game->HasQuit());
+    EXPECT_THAT(game->TakeJournal().analytics, testing::Contains("qx_pressed_exit"));
+}
+
 TEST_F(Home, AfterTimeAwayStartLeadsToTheCoinsMinedMeanwhile) {
     ASSERT_TRUE(RunUntilButton("HomeButton"));
     Restart(3h);
