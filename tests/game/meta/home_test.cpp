@@ -1,4 +1,6 @@
+#include "channel/sdk_manager.h"
 #include "engine/core/stage.h"
+#include "engine/services/preferences.h"
 #include "framework/common/event_manager.h"
 #include "framework/data/global_properties.h"
 #include "framework/ui/game_scene_manager.h"
@@ -47,6 +49,36 @@ TEST_F(Home, StartEndsInTheBattleAndEnterInTheGarageWithTheGateOpen) {
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
     EXPECT_FALSE(IsGateOpen());
     EXPECT_EQ(game->ReadState().screen, "");
+}
+
+TEST_F(Home, TheStartMenuAsksForABannerEveryTenSecondsExceptUnderAPictureAdvert) {
+    const auto bannersWithin = [this](float seconds) {
+        game->TakeJournal();
+        game->RunSeconds(seconds);
+        return std::ranges::count(game->TakeJournal().adverts, Platform::AdvertRequest{"showBannerAd", 10000});
+    };
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_EQ(bannersWithin(10), 1);
+    SdkManager::Instance()->isShowNativePic = true;
+    EXPECT_EQ(bannersWithin(10), 0);
+    SdkManager::Instance()->isShowNativePic = false;
+    EXPECT_EQ(bannersWithin(10), 1);
+}
+
+TEST_F(Home, TheDailyBadgeWaitsForAWonLevelAndThenShowsWhileTodaysBonusIsUnclaimed) {
+    const auto badgeAfter = [this](std::chrono::seconds away) {
+        Restart(away);
+        EXPECT_TRUE(RunUntilButton("GameManager.StartGame"));
+        return GameManager::Instance()->signInBadge->IsActiveSelf();
+    };
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    EXPECT_FALSE(GameManager::Instance()->signInBadge->IsActiveSelf()) << "no level won yet";
+    Preferences::Get().SetInt("isLevelTwo", 1);
+    EXPECT_TRUE(badgeAfter({})) << "today's bonus waits";
+    // Today is the first day of the calendar, whose claim is "day_1".
+    Preferences::Get().SetInt("day_1", 1);
+    EXPECT_FALSE(badgeAfter({})) << "today's bonus is claimed";
+    EXPECT_TRUE(badgeAfter(24h)) << "tomorrow's waits";
 }
 
 TEST_F(Home, TheQuitButtonEndsTheGame) {
