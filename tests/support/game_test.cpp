@@ -1,10 +1,23 @@
 #include "support/game_test.h"
 
+#include "engine/physics/collider.h"
+#include "game/battle/projectiles/base_bullet.h"
+#include "game/data/contacts.h"
 #include "game/data/vocabulary.h"
 
 namespace Testing {
 
 using namespace Engine;
+
+namespace {
+
+class Shot final : public Shardvane::Scenes::GameScene::Bullets::BaseBullet {
+    void OnTriggerEnter(Collider& other) override {
+        if (Shardvane::Tags::IsEnemy(other)) Owner().Destroy();
+    }
+};
+
+} // namespace
 
 GameTest::GameTest() {
     options.data = data.Path();
@@ -89,6 +102,15 @@ testing::AssertionResult GameTest::StartLevelAsNewPlayer() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
     game->Tap("GameManager.StartGame");
     return RunUntilScreen("BATTLE_MENU");
+}
+
+void GameTest::Shoot(const Object& target, int damage) {
+    Object& shot = Object::Create("Shot");
+    shot.tag = Shardvane::Tags::BULLET;
+    shot.layer = Shardvane::Layers::kProjectile;
+    shot.MoveTo(target.Point());
+    shot.Add<CircleCollider>(0.05f, true);
+    shot.Add<Shot>().Damage = damage;
 }
 
 } // namespace Testing

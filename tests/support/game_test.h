@@ -38,6 +38,9 @@ protected:
     [[nodiscard]] testing::AssertionResult Crash();
     /// Presses PLAY as the saved data stands: on a first start, as a player who has not seen the tutorial.
     [[nodiscard]] testing::AssertionResult StartLevelAsNewPlayer();
+    /// A shot of that damage where the object is, which it meets in the next physics step and which goes with its
+    /// first hit, as the ship's own shots do.
+    static void Shoot(const Engine::Object& target, int damage);
 
     TemporaryFolder data;
     Playtest::Options options;

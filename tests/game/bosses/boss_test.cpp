@@ -4,13 +4,17 @@
 #include "framework/ui/game_scene_manager.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
+#include "game/battle/guns/base_gun.h"
+#include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/bosses/bosses.h"
 #include "game/bosses/stones/generate_crystals.h"
+#include "game/bosses/stones/stone_boss.h"
 #include "game/data/battle_properties.h"
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
+#include "game/data/support_properties.h"
 #include "support/game_test.h"
 
 #include <algorithm>
@@ -238,6 +242,38 @@ TEST_F(BossTest, TheOrangeTeslaSlowsTheStonesOfABoss) {
         },
         30))
         << "every stone fell as it was thrown";
+}
+
+TEST_F(BossTest, TheGreenTeslaBurnsABossAndItsStonesWithAcid) {
+    constexpr int kTeslaG = 5;
+    constexpr int kStoneHp = 100;
+    constexpr int kTicks = 3;
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("SUPPORT_GUN", std::to_string(kTeslaG));
+    ShipProperties::Damage() = 0; // the shots themselves hurt neither
+    StartBossLevel(40);
+    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    // From here on the test fires the only shots.
+    Player::Instance()->Gun->ToggleShooting(false);
+    if (const auto supporter = Bot::Instance()) supporter->StopFire();
+    ASSERT_TRUE(RunUntil([this] { return game->ReadState().counts.projectiles == 0; }, 2));
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(10); // against the boss's own stones
+
+    Engine::Object& stoneObject = Engine::Instantiate(
+        Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone), Engine::Vec3{-1.5f, 3, 0});
+    Boss::StoneBoss& stone = stoneObject.Require<Boss::StoneBoss>();
+    stone.SetHpScaleVelocity(kStoneHp, 0.5f, Engine::Vec2(0), 2);
+    game->RunFrames();
+    stone.Stop(); // it hangs where it is shot
+    const int bossHp = Hp();
+    const int acid = SupportProperties::Of(TypeGun::TESLA_G).AcidDamageRate();
+    ASSERT_GT(acid, 0);
+
+    Shoot(TheBoss()->Owner(), 0);
+    Shoot(stoneObject, 0);
+    game->RunSeconds(kTicks + 1);
+    EXPECT_EQ(Hp(), bossHp - kTicks * acid);
+    EXPECT_EQ(stone.HP(), kStoneHp - kTicks * acid);
 }
 
 TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnAfterAContinue) {

@@ -1,13 +1,10 @@
 #include "crystals_fixture.h"
 
-#include "engine/physics/collider.h"
 #include "framework/data/with_properties.h"
 #include "game/battle/guns/base_gun.h"
-#include "game/battle/projectiles/base_bullet.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/motion/spawners.h"
-#include "game/data/contacts.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 
@@ -18,13 +15,6 @@ using namespace Shardvane;
 namespace {
 
 constexpr std::string_view kIdle = "generator has no crystals";
-
-/// Goes with its first hit, as the ship's own shots do.
-class Shot final : public Scenes::GameScene::Bullets::BaseBullet {
-    void OnTriggerEnter(Engine::Collider& other) override {
-        if (Tags::IsEnemy(other)) Owner().Destroy();
-    }
-};
 
 } // namespace
 
@@ -65,15 +55,6 @@ void CrystalsTest::Spawn(BaseCrystal& root, int way) {
     const std::array<Spawner*, 3> ways{&spawners.Require<TopSpawner>(), &spawners.Require<LeftSpawner>(),
                                        &spawners.Require<RightSpawner>()};
     ways.at(static_cast<std::size_t>(way))->Spawn(root.Owner());
-}
-
-void CrystalsTest::Shoot(const BaseCrystal& crystal, int damage) {
-    Engine::Object& shot = Engine::Object::Create("Shot");
-    shot.tag = Tags::BULLET;
-    shot.layer = Layers::kProjectile;
-    shot.MoveTo(crystal.Owner().Point());
-    shot.Add<Engine::CircleCollider>(0.05f, true);
-    shot.Add<Shot>().Damage = damage;
 }
 
 std::vector<Engine::Handle<CrystalsTest::BaseCrystal>> CrystalsTest::Living() {

@@ -21,7 +21,7 @@ protected:
     /// Brings the root in by that way: 0 from the top, 1 from the left, 2 from the right.
     static void Spawn(BaseCrystal& root, int way);
     /// A shot of that damage where the crystal is, which it meets in the next physics step.
-    static void Shoot(const BaseCrystal& crystal, int damage);
+    static void Shoot(const BaseCrystal& crystal, int damage) { GameTest::Shoot(crystal.Owner(), damage); }
 
     static HasHitComponent& HitOf(const BaseCrystal& crystal) { return crystal.Owner().Require<HasHitComponent>(); }
     /// The living crystals on the field.

@@ -4,7 +4,6 @@
 #include "game/battle/bonuses/effects/field_effects.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/crystal.h"
-#include "game/crystals/hits/has_hit_component.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/contacts.h"
 #include "game/data/game_event_type.h"
@@ -47,9 +46,9 @@ void TeslaGBehaviourComponent::OnShot() {
 }
 
 Routine TeslaGBehaviourComponent::Corrode() {
-    // A satellite is immune: only a crystal of its own, a stone or a boss takes acid.
+    // A satellite is immune: only a crystal of its own, a stone or a boss takes acid, each through its own hit points.
     if (Owner().Get<CrystalBase>()) co_return;
-    auto* target = Owner().Get<HasHitComponent>();
+    auto* target = Owner().Get<IDamagable>();
     if (!target) co_return;
     while (_timer > 0) {
         if (!IsShipPlaying()) {
