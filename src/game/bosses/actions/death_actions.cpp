@@ -13,8 +13,8 @@ namespace Shardvane::Scenes::GameScene::Boss::Components {
 
 Result CreateCoins::Tick() {
     constexpr int kFewest = 15;
-    constexpr int kMost = 19;
-    const int count = Random::Int(kFewest, kMost + 1);
+    constexpr int kBound = 19; // never reached
+    const int count = Random::Int(kFewest, kBound);
     for (int coin = 0; coin < count; ++coin) CoinsFactory::CreateRandom(Transform());
     return Result::Success;
 }

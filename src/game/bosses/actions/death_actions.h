@@ -6,7 +6,7 @@
 /// The steps of a boss's death, in the order that its tail runs them.
 namespace Shardvane::Scenes::GameScene::Boss::Components {
 
-/// Scatters 15 to 19 coins.
+/// Scatters 15 to 18 coins.
 class CreateCoins final : public BossAction {
 public:
     using BaseComponent::BaseComponent;

@@ -19,8 +19,8 @@ namespace {
 /// The spread of the offspring's sizes, the same on every axis.
 constexpr float kLeastSize = 0.4f;
 constexpr float kMostSize = 0.6f;
-/// Coins in one that mutated into a coin carrier: from none up to three.
-constexpr int kMostCoins = 3;
+/// Coins in one that mutated into a coin carrier: from none up to, but without, this.
+constexpr int kCoinsBound = 3;
 
 float DrawSize() { return Random::Float(kLeastSize, kMostSize); }
 
@@ -37,9 +37,7 @@ void Breeder::Mutate(Object& offspring, std::span<const CrystalComponentType> ki
     BaseCrystal& crystal = offspring.Require<BaseCrystal>();
     switch (Random::Pick(kinds)) {
     case CrystalComponentType::HAS_FREEZING_BONUS: crystal.Add<HasFreezingBonus>(); break;
-    case CrystalComponentType::HAS_MANY_COINS:
-        crystal.Add<HasManyCoinsComponent>(Random::Int(0, kMostCoins + 1));
-        break;
+    case CrystalComponentType::HAS_MANY_COINS: crystal.Add<HasManyCoinsComponent>(Random::Int(0, kCoinsBound)); break;
     case CrystalComponentType::EXPLOSIVE: crystal.Add<ExplosiveComponent>(); break;
     case CrystalComponentType::HAS_SHIELD_BONUS: crystal.Add<HasShieldBonus>(_size); break;
     default: break;
@@ -86,7 +84,7 @@ void GeneratorCrystalsComponent::OnStart() {
 }
 
 Object& GeneratorCrystalsComponent::Prepare() {
-    _max = Random::Int(2, 6);
+    _max = Random::Int(2, 5);
     _size = Vec3(DrawSize());
     Object& pattern = CanvasScript::CrystalManager().CreateSmall();
     pattern.Add<CrystalChild>().SetSize(_size).AddLifecycleAsPattern(_hp).AddBehaviours();
@@ -112,7 +110,7 @@ int SatteliteCrystalsComponent::DrawHP() {
 }
 
 Object& SatteliteCrystalsComponent::Prepare() {
-    _max = Random::Int(2, 7);
+    _max = Random::Int(2, 6);
     _firstLitter = 2;
     _radius = Random::Float(0.3f, 0.5f);
     _hp = DrawHP();
