@@ -1,6 +1,7 @@
 #include "game/bosses/base_boss_behaviour.h"
 
 #include "framework/ui/game_scene_event_type.h"
+#include "game/battle/ship/player.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/bosses/actions/death_actions.h"
 #include "game/bosses/boss_has_hit_component.h"
@@ -66,12 +67,27 @@ NodePtr BaseBossBehaviour::Nothing() {
     return Action([] {});
 }
 
+namespace {
+
+/// "BATTLE_COINS_COLLECTED", unless the ship is flying off already.
+NodePtr SendShipOff() {
+    return Action([] {
+        const Handle<Player> player = Player::Instance();
+        if (!player || !player->HasBody()) return;
+        const PlayerBodyData& ship = player->Body();
+        if (!ship.flying && !ship.flied) EventManager::EmitEvent(GameSceneEventType::BATTLE_COINS_COLLECTED);
+    });
+}
+
+} // namespace
+
 NodePtr BaseBossBehaviour::DeathTail(Tail tail) {
     if (!tail.burst) tail.burst = Do<DestroyExplodeComponent>(TypeCrystalExplode::BLUE, 10);
-    // The battle's win sequence sends the ship off once the coins are in; the tail only waits for it.
+    // The battle's win sequence sends the ship off once the coins are in, and the tail a second later only when it
+    // has not, so that the ship flies once.
     return Sequence(Set(IS_CREATE, false), Emit(GameEventType::DESTROY_BOSS), std::move(tail.swell), Do<CreateCoins>(),
                     std::move(tail.burst), Do<HideBossBodyComponent>(), Emit(GameSceneEventType::BATTLE_BEGIN_WIN),
-                    Do<MagnetBossComponent>(), WaitFor(1), Set(IS_COINS_COLLECTED, true),
+                    Do<MagnetBossComponent>(), WaitFor(1), SendShipOff(), Set(IS_COINS_COLLECTED, true),
                     When(IS_COINS_COLLECTED, true, Stops::Both, Do<PlayerFlyBossComponent>()),
                     When(IS_FLIED, true, Stops::Both,
                          Sequence(Emit(GameSceneEventType::BATTLE_WIN_COINS), std::move(tail.lastSteps), DisposeBoss(),

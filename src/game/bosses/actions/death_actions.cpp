@@ -50,7 +50,7 @@ Result DestroyToScale::Tick() {
     constexpr float kLargest = 3;
     Object& boss = Transform();
     if (boss.local.scale.z < 2) {
-        boss.local.scale += Vec3(kGrowth);
+        boss.local.scale += v3Grown;
         return Result::Running;
     }
     boss.SetScale(kLargest);

@@ -62,7 +62,7 @@ public:
 
 private:
     /// Per frame.
-    static constexpr float kGrowth = 0.004f;
+    static constexpr Vec3 v3Grown{0.004f};
 
     Result Tick() override;
 };

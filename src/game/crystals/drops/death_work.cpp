@@ -34,7 +34,9 @@ void ExplodeDeadComponent::OnDeath() {
     }
 }
 
-void HasCoinComponent::OnDeath() { CoinsFactory::CreateRandom(Owner()); }
+void HasCoinComponent::OnDeath() {
+    for (int coin = 0; coin < _countCoins; ++coin) CoinsFactory::CreateRandom(Owner());
+}
 
 void HasManyCoinsComponent::OnEnable() {
     DeathWork::OnEnable();

@@ -20,6 +20,8 @@ private:
 class HasCoinComponent final : public OfKind<CrystalComponentType::HAS_COIN, DeathWork> {
 private:
     void OnDeath() override;
+
+    int _countCoins = 1;
 };
 
 /// A yellow, glittering crystal full of coins.
