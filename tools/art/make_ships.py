@@ -44,20 +44,24 @@ def engine(sprite):
     sprite.line(points("-19,101 19,101"), STEEL.shadow, 3)
 
 
+# The support ship flies beside the player's at a smaller size, so its armour is pale and its crystals hot: at a
+# phone's size it must read at a glance as a friend of the same make, not as a dark shape under the crystals.
 def bot_hull(sprite):
-    plate(sprite, symmetric("18,30 18,58 12,70"), STEEL, 4, 0.6)
-    neon(sprite, points("-9,69 9,69"), MAGENTA, 5)
-    plate(sprite, symmetric("0,-70 18,-52 35,-8 31,30 14,52"), LILAC, 7, 0.68)
-    plate(sprite, placed(ring(6, 25), -2j), STEEL, 3, 0.3)
+    plate(sprite, symmetric("18,30 18,58 12,70"), STEEL, 4, 0.7)
+    neon(sprite, points("-9,69 9,69"), MAGENTA, 6)
+    plate(sprite, symmetric("0,-70 18,-52 35,-8 31,30 14,52"), LILAC, 7, 0.8)
+    plate(sprite, placed(ring(6, 25), -2j), STEEL, 3, 0.4)
     lamp(sprite, -2j, 14, MAGENTA)
-    jewel(sprite, symmetric("0,-66 9,-48 0,-34"), VIOLET)
+    jewel(sprite, symmetric("0,-66 9,-48 0,-34"), MAGENTA)
+    glint(sprite, -8 - 40j, 9)
 
 
 def bot_wing(sprite, side):
-    plate(sprite, side(points("24,-4 62,4 62,28 24,26")), STEEL, 4, 0.6)
-    neon(sprite, side(points("38,12 54,15")), MAGENTA, 4)
-    jewel(sprite, side(points("62,-62 86,-22 92,20 66,66 54,24 66,-10")), VIOLET)
-    plate(sprite, side(points("64,-6 78,-12 82,18 68,42 58,22")), LILAC, 4, 0.68)
+    plate(sprite, side(points("24,-4 62,4 62,28 24,26")), STEEL, 4, 0.7)
+    neon(sprite, side(points("38,12 54,15")), MAGENTA, 5)
+    jewel(sprite, side(points("62,-62 86,-22 92,20 66,66 54,24 66,-10")), MAGENTA)
+    plate(sprite, side(points("64,-6 78,-12 82,18 68,42 58,22")), LILAC, 4, 0.8)
+    neon(sprite, side(points("64,-58 86,-22 91,18")), VIOLET, 4)
 
 
 def left(draw):
@@ -68,9 +72,9 @@ def right(draw):
     return lambda sprite: draw(sprite, list)
 
 
-def assembled(tone, *parts, zoom=1):
+def assembled(tone, *parts, zoom=1, halo=0.75):
     sprite = Sprite(SIZE, zoom=zoom)
-    with aura(sprite, tone.base, 6, 0.75):
+    with aura(sprite, tone.base, 6, halo):
         for draw in parts:
             draw(sprite)
     return sprite
@@ -116,7 +120,7 @@ PARTS = {
 }
 
 for name, recipe in PARTS.items():
-    assembled(*recipe).save(f"Image/Ship/{name}")
+    assembled(*recipe, halo=1 if name.startswith("bot") else 0.75).save(f"Image/Ship/{name}")
 assembled(CYAN, engine, left(wing), right(wing), hull, zoom=2.5).save("Image/Ship/whole")
 shield().save("Image/Ship/shield")
 magnet_field().save("Image/Ship/magnet_field")

@@ -28,6 +28,8 @@ struct BodyPlan {
     float gunY;
     float nozzleY;
     Color exhaust;
+    /// The size of its art, gun and flame in the ship's units.
+    float artScale = kArtScale;
 };
 
 /// A short sway, begun again for as long as the ship keeps moving.
@@ -72,21 +74,24 @@ void BuildBody(Object& body, const BodyPlan& plan) {
     Object& nozzle = hull.AddChild("Nozzle");
     nozzle.local.position.y = plan.nozzleY;
     data.animatorBody = nozzle.Add<StateAnimator>(Flicker());
-    data.sprites.emplace_back(
-        AddLook(nozzle, {.art = "Ship/flame", .scale = 0.7f, .at = {0, -0.25f}, .order = order++, .additive = true}));
+    data.sprites.emplace_back(AddLook(nozzle, {.art = "Ship/flame",
+                                               .scale = 0.7f * plan.artScale / kArtScale,
+                                               .at = {0, -0.25f},
+                                               .order = order++,
+                                               .additive = true}));
     data.destroyable.emplace_back(nozzle);
 
     data.gunContainer = body.AddChild("Gun");
     data.gunContainer->local.position.y = plan.gunY;
     data.gunContainer->SetScale(kGunScale);
     Object& barrel = data.gunContainer->AddChild("Mount").AddChild("Barrel");
-    barrel.SetScale(0.7f * kArtScale / kGunScale);
+    barrel.SetScale(0.7f * plan.artScale / kGunScale);
     barrel.Add<StateAnimator>(Recoil());
     data.sprites.emplace_back(barrel.Add<SpriteRenderer>(Sprite(), SortingLayer::Default, plan.order + 9));
     data.destroyable.push_back(data.gunContainer);
 
     for (const std::string_view part : plan.parts) {
-        SpriteRenderer& picture = AddLook(hull, {.art = part, .scale = kArtScale, .order = order++});
+        SpriteRenderer& picture = AddLook(hull, {.art = part, .scale = plan.artScale, .order = order++});
         data.sprites.emplace_back(picture);
         data.destroyable.emplace_back(picture.Owner());
     }
@@ -135,14 +140,16 @@ void AddShipTemplates() {
     Template::Add("Prefabs/Player/BotBody", [](Object& body) {
         BuildBody(body, {.parts = {"Ship/bot_wing_left", "Ship/bot_wing_right", "Ship/bot_hull"},
                          .order = Depth::kSupportShip,
-                         .gunY = 0.2f,
-                         .nozzleY = -0.3f,
-                         .exhaust = Theme::kViolet});
+                         .gunY = 0.26f,
+                         .nozzleY = -0.36f,
+                         .exhaust = Theme::kViolet,
+                         // Its art is drawn small beside the ship's; this brings it to about two thirds of the ship.
+                         .artScale = 1.2f});
     });
 
     Template::Add(kSupport, [](Object& support) {
         Outfit(support);
-        support.Add<Bot>().wingOffset = 0.95f;
+        support.Add<Bot>().wingOffset = 1.05f;
     });
 }
 

@@ -29,23 +29,26 @@ using namespace Boss::Components;
 constexpr int kBossDepth = 12;
 /// The body's art at the scale that fits the hit circle of radius 0.5 with its outline round it.
 constexpr float kBodyScale = 0.46f;
+/// The second boss's hood is narrow in its square, so its art is drawn larger to fill the same circle.
+constexpr float kNarrowBodyScale = 0.6f;
 
 /// A boss's body: its picture, which the death hides, and the holder of the tesla guns' effects.
 template <std::derived_from<BaseBossBehaviour> Kind>
-Kind& BuildBoss(Object& boss, std::string_view art, float radius = 0.5f) {
+Kind& BuildBoss(Object& boss, std::string_view art, float scale = kBodyScale) {
     boss.tag = Tags::CRYSTAL_BASE;
     auto& behaviour = boss.Add<Kind>();
-    SpriteRenderer& body = AddLook(boss, {.art = art, .scale = kBodyScale, .order = kBossDepth});
+    SpriteRenderer& body = AddLook(boss, {.art = art, .scale = scale, .order = kBossDepth});
     body.layer = SortingLayer::Gameplay;
     behaviour._rootImage = body.Owner();
-    AddCrystalParticles(boss, radius);
+    AddCrystalParticles(boss);
     return behaviour;
 }
 
 template <class Kind>
 void AddBoss(int number) {
     Template::Add(fmt::format("Prefabs/Boss/Boss_{}", number), [number](Object& boss) {
-        auto& behaviour = BuildBoss<Kind>(boss, fmt::format("Bosses/boss_{}", number));
+        auto& behaviour = BuildBoss<Kind>(boss, fmt::format("Bosses/boss_{}", number),
+                                          std::same_as<Kind, Boss2> ? kNarrowBodyScale : kBodyScale);
         if constexpr (std::same_as<Kind, Boss2>)
             behaviour.sr = behaviour.RootImage()->template Require<SpriteRenderer>();
     });

@@ -37,6 +37,24 @@ Element Dim(Object& parent) {
     return Group(parent, "Dim").Cover().With<UiImage>(Sprite(), Theme::kScrim).Blocking().Hidden();
 }
 
+/// While its object is shown, its own picture takes the place of another: the ship's over the guns' while the Ship tab
+/// is open.
+class ShowsInPlaceOf final : public Component {
+public:
+    ShowsInPlaceOf(Object& mine, Object& other) : _mine(mine), _other(other) {}
+
+private:
+    void OnEnable() override { Swap(true); }
+    void OnDisable() override { Swap(false); }
+
+    void Swap(bool shown) const {
+        if (_other) _other->SetActive(!shown);
+        if (_mine) _mine->SetActive(shown);
+    }
+
+    Handle<Object> _mine, _other;
+};
+
 /// The controls that buy a step: by coins or by advert in one place, and the doubling beside them.
 void AddBuyControls(Object& row, TypeGun type, TypeUpgrade upgrade) {
     auto& container = row.Add<BuyButtonContainer>();
@@ -189,6 +207,8 @@ void AddTabs(Object& page, MenuImprovements& menu, Step4Guide& guide) {
     guide.guideBackgrounds.push_back(Dim(tabs));
 }
 
+void AddShipPage(Object& rows, Object& pictures, Object& shipPicture, MenuImprovements& menu, Step4Guide& guide);
+
 /// The pictures, and under the tabs the cards with their rows; the two pagers keep to the same gun.
 void AddCarousels(Object& page, Object& screen, MenuImprovements& menu, GarageManager& garage, Step4Guide& guide) {
     const Element pictures = Carousel(page).Height(kPictureHeight);
@@ -199,6 +219,10 @@ void AddCarousels(Object& page, Object& screen, MenuImprovements& menu, GarageMa
         Showcase(picture, fmt::format("Image/Weapons/{}", NameOf(type)), Theme::kCyan, kPictureHeight - 40);
     }
     guide.guideBackgrounds.push_back(Dim(pictures));
+    // The ship's picture, which the Ship tab shows in the guns' place.
+    const Element shipPicture = Group(page, "Picture:SHIP").Size(kFill, kPictureHeight).Hidden();
+    Showcase(shipPicture, "Image/Ship/whole", Theme::kCyan, kPictureHeight - 40);
+    guide.guideBackgrounds.push_back(Dim(shipPicture));
 
     AddTabs(page, menu, guide);
 
@@ -223,8 +247,20 @@ void AddCarousels(Object& page, Object& screen, MenuImprovements& menu, GarageMa
         }
     }
 
+    AddShipPage(rows, pictures, shipPicture, menu, guide);
+}
+
+/// The Ship tab: what the ship is, and its two upgrades.
+void AddShipPage(Object& rows, Object& pictures, Object& shipPicture, MenuImprovements& menu, Step4Guide& guide) {
+    constexpr float kCardHeight = 300;
     const Element ship = Column(rows, Theme::kSmallGap).Named("Ship").Width(kFill).At(Anchor::kTop).Hidden();
+    ship.Add<ShowsInPlaceOf>(shipPicture, pictures);
     menu.coinGroup = ship;
+    const Element card = Card(ship).Height(kCardHeight);
+    Picture(card, "Image/Ship/whole").Size(kCardHeight - 40, kCardHeight - 40);
+    const Element about = Column(card, Theme::kSmallGap).Flex(1).Align(Anchor::kLeft);
+    Heading(about, Translated("ui.garage.ship.title"));
+    Caption(about, Translated("ui.garage.ship.description")).TextAligned(TextAlign::Left);
     Heading(ship, Translated("ui.garage.ship"));
     for (const TypeUpgrade upgrade : kShipRows) {
         const Element row = AddRow(ship, TypeGun::PRIMARY, upgrade);

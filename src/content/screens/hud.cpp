@@ -39,10 +39,11 @@ Element BossPanel(Object& parent) {
     return panel;
 }
 
-/// The boss's title and the countdown of its entrance, high in the middle of the field.
+/// The boss's title and the countdown of its entrance, below the middle of the field: every boss enters above it, so
+/// the texts never lie across the boss or its hit points. Its top stays put when the countdown goes.
 Element BossTimer(Object& screen) {
-    constexpr float kBelowTheBar = 260;
-    const Element timer = Column(screen, Theme::kSmallGap).Named("BossTimer").At(Anchor::kTop, {0, kBelowTheBar});
+    constexpr float kBelowTheTop = 1100;
+    const Element timer = Column(screen, Theme::kSmallGap).Named("BossTimer").At(Anchor::kTop, {0, kBelowTheTop});
     auto& title = timer.Add<Boss::BossTimerComponent>();
     title._text = Heading(timer).TextColor(Theme::kRedText).Hidden();
     // It hides itself once it is listening.

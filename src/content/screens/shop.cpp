@@ -1,5 +1,7 @@
 #include "content/screens/shop.h"
 
+#include "framework/ui/menus_manager.h"
+#include "game/data/screen_names.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/rewards/rewarded_advert.h"
 #include "game/meta/shop/menu_iap.h"
@@ -11,6 +13,30 @@ using namespace UI::DailyBonus;
 
 constexpr float kTileGap = Theme::kSmallGap;
 constexpr int kTilesInFirstRow = 4;
+
+/// Keeps the screen that opened this one in view under its dim, as the garage under the bonus of its Daily tab, where
+/// the start menu would show through otherwise. It hides that screen again unless going back to it.
+class KeepsOpenerInView final : public Component {
+public:
+    explicit KeepsOpenerInView(std::string_view opener) : _opener(opener) {}
+
+private:
+    void OnEnable() override {
+        const auto& menus = *MenusManager::Instance();
+        if (menus.PreviousType != _opener) return;
+        _shown = MenusManager::Find(_opener);
+        if (_shown) _shown->Owner().SetActive(true);
+    }
+
+    void OnDisable() override {
+        const auto menus = MenusManager::Instance();
+        if (_shown && (!menus || menus->ActiveType() != _opener)) _shown->Owner().SetActive(false);
+        _shown = {};
+    }
+
+    std::string_view _opener;
+    Handle<BaseMenu> _shown;
+};
 
 void AddDay(Object& row, MenuDailyBonus& menu, TypeDailyBonusDay day) {
     const auto index = static_cast<std::size_t>(day);
@@ -64,6 +90,7 @@ Handle<BaseMenu> AddShop(Object& canvas) {
 Handle<BaseMenu> AddDailyBonus(Object& canvas) {
     const Element screen = Screen(canvas, "DailyBonus");
     auto& menu = screen.Add<MenuDailyBonus>();
+    screen.Add<KeepsOpenerInView>(ScreenNames::kGarage);
     const Element panel = Panel(screen, Translated("ui.daily_bonus.title"), Theme::kGold);
     CloseButton(panel, "DailyBonusCloseButton").Add<DailyBonusCloseButton>();
 

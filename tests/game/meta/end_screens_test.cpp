@@ -6,6 +6,7 @@
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
+#include "game/battle/sound/sounds_manager.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
@@ -56,6 +57,8 @@ protected:
     }
 
     static std::uint64_t Coins() { return GameProperties::Instance().Coins(); }
+
+    bool IsPlaying(std::string_view clip) { return std::ranges::count(game->Machine().audio->Playing(), clip) > 0; }
 
     std::string TextOf(std::string_view button) const {
         const Playtest::State state = game->ReadState();
@@ -244,6 +247,27 @@ TEST_F(EndScreens, EachLevelHasTheBackgroundOfItsPlaceInTheRoundOfEighteen) {
         GameSceneManager::Instance()->Restart(ScreenNames::kBattle);
         EXPECT_EQ(Preferences::Get().GetEncrypted("GLOBAL_GAME_BACKGROUND"), background);
     }
+}
+
+TEST_F(EndScreens, TheMenuMusicFollowsTheJinglesButNeverIntoTheNextBattle) {
+    StartBattle();
+    Win();
+    EXPECT_TRUE(IsPlaying("lobby"));
+    game->Tap("NextLevelButton");
+    game->RunFrames();
+    EXPECT_FALSE(IsPlaying("lobby"));
+    EXPECT_TRUE(IsPlaying("background"));
+
+    Die();
+    game->RunSeconds(3);
+    EXPECT_TRUE(IsPlaying("lobby"));
+    // The battle's music takes over while a jingle still plays: the menu's, which waited for its end, stays away.
+    auto& sounds = *Scenes::GameScene::SoundsManager::Instance();
+    sounds.Defeat();
+    sounds.PlayBackground(ScreenNames::kBattle);
+    game->RunSeconds(3);
+    EXPECT_FALSE(IsPlaying("lobby"));
+    EXPECT_TRUE(IsPlaying("background"));
 }
 
 } // namespace

@@ -162,11 +162,13 @@ TEST_F(ShopAndDailyBonus, ATileStateViewShowsTheStateOfItsDayWhenItsRenderIsAske
     EXPECT_FALSE(view.done->IsActiveSelf());
 }
 
-TEST_F(ShopAndDailyBonus, ClosingTheDailyBonusGoesBackToWhereThePlayerWas) {
+TEST_F(ShopAndDailyBonus, ClosingTheDailyBonusGoesBackToWhereThePlayerWasWhichStaysInViewBehindIt) {
+    const auto garageInView = [] { return MenusManager::Find(ScreenNames::kGarage)->Owner().IsActive(); };
     ASSERT_TRUE(RunUntilButton("DailyBonusButton"));
     for (int round = 0; round < 2; ++round) {
         game->Tap("DailyBonusButton");
         ASSERT_TRUE(RunUntilScreen(MenuDailyBonus::NAME));
+        EXPECT_FALSE(garageInView());
         game->Tap("DailyBonusCloseButton");
         ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
         EXPECT_EQ(game->ReadState().screen, "");
@@ -177,8 +179,12 @@ TEST_F(ShopAndDailyBonus, ClosingTheDailyBonusGoesBackToWhereThePlayerWas) {
     for (int round = 0; round < 2; ++round) {
         game->Tap("MenuImprovements.qiandaoBtnClick");
         ASSERT_TRUE(RunUntilScreen(MenuDailyBonus::NAME));
+        // The garage lies under the bonus's dim, out of reach.
+        EXPECT_TRUE(garageInView());
+        EXPECT_FALSE(game->ReadState().FindButton("PlayButton"));
         game->Tap("DailyBonusCloseButton");
         ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+        EXPECT_TRUE(RunUntilButton("PlayButton"));
     }
 }
 

@@ -29,6 +29,15 @@ constexpr EnumTable<TypeGun, SoundsManager::Source SoundsManager::*> kShots{{
 
 bool IsSoundOn() { return WithProperties::Common().GameSoundsSettingEnabled; }
 
+/// The second part of a jingle starts this long after the first.
+constexpr float kJingleGap = 0.3f;
+
+/// The screens that open with a jingle, after which the menu's music plays.
+bool OpensWithJingle(std::string_view menu) {
+    return menu == ScreenNames::kVictory || menu == ScreenNames::kBossVictory || menu == ScreenNames::kDefeat ||
+           menu == ScreenNames::kBossDefeat;
+}
+
 } // namespace
 
 void SoundsManager::OnEnable() {
@@ -49,23 +58,25 @@ void SoundsManager::StopWeapons() const {
     }
 }
 
-void SoundsManager::PlayBackground(std::string_view menu) const {
+void SoundsManager::PlayBackground(std::string_view menu) {
     StopBackground();
     if (const Source music = MusicOf(menu); music && IsMusicOn()) music->Play();
 }
 
 void SoundsManager::ResumeBackground() const {
-    const Source music = MusicOf(MenusManager::Instance()->ActiveType());
+    const std::string& menu = MenusManager::Instance()->ActiveType();
+    const Source music = OpensWithJingle(menu) ? lobby : MusicOf(menu);
     if (music && IsMusicOn() && !music->IsPlaying()) music->Play();
 }
 
-void SoundsManager::StopBackground() const {
+void SoundsManager::StopBackground() {
+    _afterJingle.Stop();
     for (const Source& music : {lobby, background, openLeaderboardWindow, ohNo, winApplause, winReady, oopsSound}) {
         music->Stop();
     }
 }
 
-void SoundsManager::OpenLeaderboard() const {
+void SoundsManager::OpenLeaderboard() {
     StopBackground();
     if (IsMusicOn()) openLeaderboardWindow->Play();
 }
@@ -76,12 +87,22 @@ SoundsManager::Source SoundsManager::MusicOf(std::string_view menu) const {
     return nullptr;
 }
 
-void SoundsManager::PlayJingle(const Source& first, const Source& second) const {
-    constexpr float kGap = 0.3f;
+void SoundsManager::PlayJingle(const Source& first, const Source& second) {
     StopBackground();
     if (!IsMusicOn() || MenusManager::Instance()->PreviousType != ScreenNames::kBattle) return;
     first->Play();
-    second->PlayDelayed(kGap);
+    second->PlayDelayed(kJingleGap);
+    _afterJingle = StartRoutine(MenuMusicAfter(second));
+}
+
+Routine SoundsManager::MenuMusicAfter(Source jingle) {
+    constexpr float kPoll = 0.1f;
+    // A breath between the jingle's last note and the music.
+    constexpr float kBreath = 0.6f;
+    co_await Seconds(kJingleGap + kPoll);
+    while (jingle && jingle->IsPlaying()) co_await Seconds(kPoll);
+    co_await Seconds(kBreath);
+    if (IsMusicOn()) lobby->Play();
 }
 
 } // namespace GameScene

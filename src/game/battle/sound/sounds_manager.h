@@ -33,16 +33,18 @@ public:
     void BossDie() const { PlayGame(bossDeath); }
 
     /// Starts that screen's music, if it has any, in place of all other.
-    void PlayBackground(std::string_view menu) const;
+    void PlayBackground(std::string_view menu);
     /// Brings back the open screen's music after an advert has stopped it.
     void ResumeBackground() const;
-    void StopBackground() const;
+    /// Also calls off the menu's music that waits for a jingle's end.
+    void StopBackground();
 
-    /// The jingles play only when their screen is opened from the battle.
-    void Win() const { PlayJingle(winReady, winApplause); }
-    void Defeat() const { PlayJingle(oopsSound, ohNo); }
+    /// The jingles play only when their screen is opened from the battle. The menu's music follows them, so that
+    /// the victory and defeat screens do not fall silent while the player chooses.
+    void Win() { PlayJingle(winReady, winApplause); }
+    void Defeat() { PlayJingle(oopsSound, ohNo); }
 
-    void OpenLeaderboard() const;
+    void OpenLeaderboard();
     void StopLeaderboard() { openLeaderboardWindow->Stop(); }
 
 private:
@@ -50,7 +52,10 @@ private:
     void OnEnable() override;
 
     Source MusicOf(std::string_view menu) const;
-    void PlayJingle(const Source& first, const Source& second) const;
+    void PlayJingle(const Source& first, const Source& second);
+    Routine MenuMusicAfter(Source jingle);
+
+    RoutineHandle _afterJingle;
 };
 
 } // namespace Shardvane::Scenes::GameScene
