@@ -70,7 +70,6 @@ public:
     /// "" at rest.
     std::string_view CurrentState() const { return _state ? std::string_view(_state->name) : std::string_view(); }
 
-    const AnimationSet& States() const { return _states; }
     /// Starts the default state of the new set, unless the set is the same.
     void SetStates(AnimationSet states);
 

@@ -33,8 +33,6 @@ SceneLoad Stage::Load(std::string_view name) {
     return load;
 }
 
-bool Stage::IsLoading() { return TheStage().pending.has_value(); }
-
 const std::string& Stage::SceneName() { return TheStage().current; }
 
 void Stage::ChangeSceneIfDue() {

@@ -51,7 +51,6 @@ public:
     /// Replaces the scene at the start of the next frame, unless the load is held back. A later request takes the
     /// place of an earlier one. Throws for an unknown name.
     static SceneLoad Load(std::string_view name);
-    static bool IsLoading();
     static const std::string& SceneName();
 
 private:

@@ -38,17 +38,14 @@ public:
     float Rotation() const { return Owner().Rotation(); }
     void SetRotation(float degrees) { Owner().SetRotation(degrees); }
     /// Physics then never turns it.
-    bool FixedRotation() const { return _fixedRotation; }
     void SetFixedRotation(bool fixed) { _fixedRotation = fixed; }
 
-    float Mass() const { return _mass; }
     void SetMass(float mass) { _mass = std::max(mass, kLeastMass); }
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale) { _gravityScale = scale; }
     /// Each step divides the velocity by 1 + drag x the step's length.
     float Drag() const { return _drag; }
     void SetDrag(float drag) { _drag = drag; }
-    float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag) { _angularDrag = drag; }
 
     // These three affect dynamic bodies only.

@@ -29,8 +29,6 @@ public:
     void ToggleSusceptibility(bool susceptible);
     void ReDrawHP();
 
-    bool IsKilled() const { return _isKilled; }
-
 private:
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;

@@ -28,7 +28,6 @@ public:
     /// A cross on the card's corner.
     void AddCloseButton(std::string name, std::function<void()> onClick) const;
 
-    bool IsOpen() const { return _screen && _screen->IsActive(); }
     void Close() const;
 
 private:

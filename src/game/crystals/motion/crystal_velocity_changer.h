@@ -42,9 +42,6 @@ public:
     float GravityScale() const { return IsSuspended() ? _keptGravityScale : Rb2D().GravityScale(); }
     void SetGravityScale(float scale);
 
-    /// Away from the middle of the field.
-    bool IsHeadingOut() const { return Velocity().x * Owner().Point().x > 0; }
-
     void Suspend(Suspension reason);
     void Lift(Suspension reason);
     bool IsSuspended() const { return _suspensions.any(); }

@@ -15,7 +15,6 @@ public:
     /// `reward` runs at most once for this request, however often the channel reports it, and never once this
     /// button is gone.
     void Show(int videoId, std::function<void()> reward);
-    bool IsWaiting() const { return _waiting; }
 
 private:
     void OnDisable() override;
