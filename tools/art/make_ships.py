@@ -3,10 +3,10 @@
 A ship's parts share one canvas: they stack into the whole and fly apart when it dies.
 """
 
-from brushes import aura, glint, glow, jewel, lamp, neon, plate
-from shapes import arc, around, both_sides, box, mirrored, placed, points, polar, ring, symmetric
+from brushes import aura, glint, jewel, lamp, neon, plate
+from shapes import arc, both_sides, box, mirrored, placed, points, polar, ring, symmetric
 from sprite import Sprite
-from tones import CYAN, GOLD, LILAC, MAGENTA, PEARL, STEEL, VIOLET, WHITE
+from tones import CYAN, LILAC, MAGENTA, PEARL, STEEL, VIOLET, WHITE
 
 SIZE = 320
 
@@ -98,17 +98,6 @@ def shield():
     return sprite
 
 
-def magnet_field():
-    sprite, arrow = Sprite(512), points("-12,-8 0,8 12,-8")
-    glow(sprite, 0, 250, GOLD.base, 0.2)
-    for index, radius in enumerate((130, 182, 234)):
-        with sprite.group(opacity=1 - 0.2 * index):
-            for angle in around(6, 30 * index):
-                neon(sprite, arc(radius, angle + 9, angle + 51), GOLD, 9 - index)
-                neon(sprite, placed(arrow, polar(radius, angle), angle), GOLD, 6)
-    return sprite
-
-
 PARTS = {
     "hull": (CYAN, hull),
     "wing_left": (CYAN, left(wing)),
@@ -123,4 +112,3 @@ for name, recipe in PARTS.items():
     assembled(*recipe, halo=1 if name.startswith("bot") else 0.75).save(f"Image/Ship/{name}")
 assembled(CYAN, engine, left(wing), right(wing), hull, zoom=2.5).save("Image/Ship/whole")
 shield().save("Image/Ship/shield")
-magnet_field().save("Image/Ship/magnet_field")

@@ -4,9 +4,9 @@ import random
 
 from brushes import aura, glow, lit, neon, plate
 from shapes import around, box, edges, inset, outward, placed, points, polar, ring, symmetric
-from tones import BLUE, CYAN, GOLD, GREEN, INK, PEARL, RED, STEEL, VIOLET, WHITE, Tone
+from tones import BLUE, CYAN, GOLD, GREEN, INK, PEARL, RED, VIOLET, WHITE, Tone
 
-from .parts import block, downward, drawn, each_side, moved, oval, plates, shard, tube, turned
+from .parts import block, downward, drawn, each_side, plates, shard, tube
 
 SLICE = 144  # a nine-slice sprite's side; its corners stay inside the outer 48 pixels
 BAR = 48
@@ -164,22 +164,6 @@ def backdrop(sprite):
             neon(sprite, points("391,140 391,310"), CYAN, 3)
 
 
-def pedestal(sprite):
-    with sprite.group(transform="translate(0 20) scale(1 0.3)"):
-        glow(sprite, 0, 320, CYAN.base, 0.8)
-    turned(sprite, [-280 - 12j, 280 - 12j, *oval(28j, 280, 60, 90, 270)], NAVY)
-    top = oval(-12j, 280, 60)
-    sprite.polygon(top, downward(sprite, top, STEEL.dark, STEEL.at(0.62)), stroke=STEEL.bright, stroke_width=3)
-    pad = oval(-14j, 236, 46)
-    sprite.polygon(pad, sprite.radial(-14j, 236, (0, CYAN.base), (0.55, BLUE.dark), (1, BLUE.shadow)))
-    neon(sprite, pad, CYAN, 5)
-    sprite.line(oval(-15j, 170, 31), CYAN.bright, 2, opacity=0.6)
-    for light in oval(0, 280, 60, 120, 240)[::5]:
-        neon(sprite, [light, light + 16j], CYAN, 4)
-    sprite.polygon([-256 - 120j, 256 - 120j, *oval(-14j, 236, 46, 90, 270)],
-                   sprite.linear(-120j, 32j, (0, CYAN.base, 0), (1, CYAN.base, 0.3)), filter=sprite.blur(6))
-
-
 def switch(sprite, on):
     track = box(-94, -40, 94, 40, 22)
     tone = GREEN if on else SLATE
@@ -239,7 +223,6 @@ PIECES = {
     "badge": (64, badge),
     "fade": ((16, 256), lambda sprite: sprite.cover(sprite.linear(-128j, 128j, (0, WHITE), (1, WHITE, 0)))),
     "backdrop": ((810, 1440), backdrop),
-    "pedestal": ((640, 240), pedestal),
     "switch_on": ((200, 104), switch, True),
     "switch_off": ((200, 104), switch, False),
     "spinner": (128, spinner),

@@ -1,10 +1,10 @@
 """The large pictures of the victory, defeat and reward screens."""
 
 from brushes import facet, glint, glow, jewel, neon, plate
-from shapes import both_sides, inset, mirrored, placed, points, polar, ring, symmetric
-from tones import BLUE, CYAN, GOLD, ICE, INK, LILAC, ORANGE, PEARL, RED, STEEL, VIOLET, WHITE
+from shapes import both_sides, mirrored, placed, points, polar, ring, symmetric
+from tones import BLUE, CYAN, GOLD, ICE, INK, ORANGE, PEARL, RED, STEEL, VIOLET, WHITE
 
-from .parts import block, coin, coin_stack, drawn, each_side, moved, plates, shard, tube, turned
+from .parts import block, coin, coin_stack, drawn, moved, plates, shard, tube, turned
 
 SIZE = 400
 
@@ -14,14 +14,6 @@ def _glints(sprite, *glints):
         glint(sprite, centre, radius)
 
 
-def coins_small(sprite):
-    glow(sprite, 10j, 190, GOLD.base, 0.6)
-    coin_stack(sprite, -20 + 50j, 7, 64)
-    coin_stack(sprite, -82 + 104j, 3, 64)
-    coin(sprite, 66 + 58j, 76, 12)
-    _glints(sprite, (112 - 4j, 28), (-104 - 62j, 20))
-
-
 def coins_large(sprite):
     glow(sprite, 0, 200, GOLD.base, 0.8)
     for stack in ((30j, 9), (-92 + 62j, 7), (94 + 58j, 6), (-124 + 122j, 3), (126 + 118j, 3), (-30 + 110j, 5)):
@@ -29,26 +21,6 @@ def coins_large(sprite):
     coin(sprite, 52 + 102j, 62, 12)
     coin(sprite, -68 + 134j, 40, -20)
     _glints(sprite, (54 - 136j, 32), (-146 - 72j, 22), (98 + 58j, 22))
-
-
-def chest(sprite):
-    glow(sprite, 0, 200, GOLD.base, 0.6)
-    lid = symmetric("116,-156 150,-122 134,14")
-    plate(sprite, lid, GOLD, 8, 0.6)
-    plate(sprite, inset(lid, 18), VIOLET, 6, 0.14)
-    glow(sprite, -40j, 140, GOLD.bright)
-    shard(sprite, -84 - 52j, 110, CYAN, -22)
-    shard(sprite, 88 - 52j, 96, RED, 24)
-    for centre in points("-48,-40 40,-46 -4,-34 -100,-2 100,-4 -56,4 58,0 2,8"):
-        coin(sprite, centre, 35, centre.real)
-    plate(sprite, symmetric("146,20 134,156"), VIOLET, 10, 0.3)
-    for y in (88j, 120j):
-        sprite.line([y - 126, y + 126], VIOLET.shadow, 3)
-    plates(sprite, "100,30 150,30 140,164 88,164 88,144 100,132", GOLD, 8, 0.58)
-    block(sprite, 12j, 320, 38, GOLD, 10, 7, 0.6)
-    plate(sprite, symmetric("28,22 44,40 44,92 0,128"), GOLD, 9, 0.62)
-    shard(sprite, 72j, 72, CYAN)
-    _glints(sprite, (10 - 98j, 34), (-150 + 10j, 22))
 
 
 def gift(sprite):
@@ -100,25 +72,6 @@ def wreck(sprite):
         shard(sprite, *splinter)
 
 
-def boss_skull(sprite):
-    glow(sprite, 0, 200, RED.base, 0.9)
-    for horn in both_sides(points("66,-80 122,-112 134,-180 170,-100 146,-42 96,-14")):
-        jewel(sprite, horn, RED, (horn[2] + horn[3]).real / 2 - 84j)
-    plate(sprite, symmetric("74,70 66,142 30,172"), LILAC, 9, 0.4)
-    sprite.polygon(symmetric("54,84 46,134 20,146"), RED.shadow)
-    for x, length in ((-39, 56), (-13, 40), (13, 40), (39, 56)):
-        plate(sprite, placed([-12, 12, length * 1j], x + 90j), LILAC, 3, 0.75)
-    plate(sprite, symmetric("56,-122 108,-72 116,10 102,58 66,72 58,102"), LILAC, 15, 0.62)
-    eye = points("18,10 84,-30 80,22 46,38")
-    for _ in each_side(sprite):
-        sprite.polygon(eye, RED.shadow, stroke=INK, stroke_width=7)
-        glow(sprite, 54 + 12j, 52, RED.base)
-        sprite.polygon(placed(eye, 26 + 4j, scale=0.55), RED.light, stroke=RED.base, stroke_width=5)
-    sprite.polygon(symmetric("0,40 16,72 0,66"), INK)
-    sprite.line(points("-58,-106 -46,-80 -62,-64 -54,-48"), LILAC.dark, 4)
-    shard(sprite, -66j, 100, RED)
-
-
 def crescent(sprite):
     """A cut-glass crescent moon of radius 150."""
     outer = [polar(150, -10 - 30 * step) for step in range(9)]
@@ -140,5 +93,5 @@ def moon(sprite):
 
 
 def sprites():
-    for draw in (coins_small, coins_large, chest, gift, trophy, wreck, boss_skull, moon):
+    for draw in (coins_large, gift, trophy, wreck, moon):
         yield f"Image/Rewards/{draw.__name__}", drawn(SIZE, draw)
