@@ -6,9 +6,9 @@
 #include "game/bosses/hud/boss_timers.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/garage/menu_improvements.h"
-#include "game/meta/home/home_menu.h"
 #include "game/meta/hud/menu_battle.h"
 #include "game/meta/hud/menu_settings.h"
+#include "game/meta/hud/top_panel_fly_component.h"
 
 namespace Shardvane::Content {
 namespace {

@@ -2,13 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/services/device.h"
-#include "engine/ui/widget.h"
 #include "framework/data/global_properties.h"
 #include "framework/data/with_properties.h"
-#include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/ui/menus_manager.h"
-#include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 #include "online/notifications/notifications.h"
@@ -67,28 +64,6 @@ void EnterButton::OnCreate() { Owner().SetActive(GameProperties::IsUserPlayedOnc
 void InstagramButton::OnClick() { Device::Get().OpenUrl(GlobalProperties::InstagramUrl()); }
 
 void PrivacyButton::OnClick() { Device::Get().OpenUrl(GlobalProperties::PrivacyUrl()); }
-
-void TopPanelFlyComponent::OnEnable() {
-    ListenWhileEnabled(GameEventType::BATTLE_FLY, &TopPanelFlyComponent::Fly);
-    ListenWhileEnabled(GameSceneEventType::BATTLE_MENU_RENDERED, &TopPanelFlyComponent::Reset);
-}
-
-void TopPanelFlyComponent::Fly() {
-    constexpr float kSeconds = 2;
-    Widget& widget = Owner().Require<Widget>();
-    Position = widget.offset;
-    // Past the top edge of the screen, as the ship flies through it.
-    const float from = widget.offset.y;
-    const float to = from - kReferenceSize.y / 2;
-    _flight = Tween::Value(*this, from, to, [this](float y) { Owner().Require<Widget>().offset.y = y; },
-                           {.seconds = kSeconds, .ease = Ease::InOutExpo});
-}
-
-void TopPanelFlyComponent::Reset() {
-    if (!Position) return;
-    _flight.Kill();
-    Owner().Require<Widget>().offset = *Position;
-}
 
 void HomeButton::OnClick() { GameSceneManager::Instance()->HomeScene(); }
 

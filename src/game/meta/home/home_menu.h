@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "framework/ui/base_button.h"
 #include "framework/ui/base_menu.h"
 #include "game/game.h"
-
-#include <optional>
 
 namespace Shardvane::Scenes::InitScene {
 
@@ -66,21 +63,6 @@ public:
 class PrivacyButton final : public BaseButton {
 public:
     void OnClick() override;
-};
-
-/// The battle's top strip, which flies off the top of the screen with the ship when a level is won, and is back in
-/// its place for the next screen.
-class TopPanelFlyComponent final : public ListeningComponent {
-public:
-    /// Where it was before the last flight; empty until the first.
-    std::optional<Vec2> Position;
-
-private:
-    void OnEnable() override;
-    void Fly();
-    void Reset();
-
-    Tween _flight;
 };
 
 /// The start menu's way home.
