@@ -1,5 +1,7 @@
 #include "engine/graphics/batch.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 
@@ -33,9 +35,10 @@ SDL_Rect ToWholePixels(Rect rect) {
     return {left, top, nearest(rect.max.x) - left, nearest(rect.max.y) - top};
 }
 
-Batch::Batch(SDL_Renderer* renderer) : _renderer(renderer) {
+Batch::Batch(SDL_Renderer* renderer, SDL_Surface* pixels) : _renderer(renderer) {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Surface* canvas = _software ? Canvas::Usable(pixels) : nullptr) _canvas.emplace(*canvas);
 }
 
 void Batch::AddQuad(const Texture& texture, const Quad& quad, Rect part, Color tint, Blend blend) {
@@ -67,16 +70,34 @@ void Batch::AddTriangle(const Texture& texture, const std::array<Vertex, 3>& cor
 }
 
 void Batch::Flush() {
+    SendVertices();
+    FinishCanvas();
+}
+
+void Batch::SendVertices() {
     if (_vertices.empty()) return;
+    FinishCanvas(); // what was copied before lies under these
     SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
+    _rendererBehind = true;
     _vertices.clear();
     _indices.clear();
 }
 
+void Batch::FinishCanvas() {
+    if (_canvas) _canvas->Finish();
+}
+
+void Batch::Clip(SDL_Rect clip) {
+    // What is waiting on the canvas keeps the clip that it was copied under.
+    SendVertices();
+    SDL_RenderSetClipRect(_renderer, &clip);
+    if (_canvas) _canvas->SetClip(clip);
+}
+
 void Batch::Use(SDL_Texture* texture, SDL_BlendMode mode) {
     if (texture == _texture && mode == _mode) return;
-    Flush();
+    SendVertices();
     _texture = texture;
     _mode = mode;
     if (texture) {
@@ -87,16 +108,24 @@ void Batch::Use(SDL_Texture* texture, SDL_BlendMode mode) {
 }
 
 void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint) {
-    Flush();
+    SendVertices();
     SDL_Rect from = ToWholePixels({part.min * texture.size, part.max * texture.size});
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
-    SDL_SetTextureColorMod(texture.native, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.native, tint.a);
-
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
     const Vec2 across = topRight - topLeft;
-    if (across.y == 0 && across.x > 0) {
+    const bool upright = across.y == 0 && across.x > 0;
+    if (upright && _canvas && texture.picture) {
+        if (std::exchange(_rendererBehind, false)) SDL_RenderFlush(_renderer);
+        _canvas->Copy(texture.picture, from, ToWholePixels({topLeft, bottomRight}), tint, _mode);
+        return;
+    }
+
+    FinishCanvas();
+    _rendererBehind = true;
+    SDL_SetTextureColorMod(texture.native, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.native, tint.a);
+    if (upright) {
         const SDL_Rect to = ToWholePixels({topLeft, bottomRight});
         SDL_RenderCopy(_renderer, texture.native, &from, &to);
         return;

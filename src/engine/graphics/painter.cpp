@@ -37,7 +37,7 @@ Quad Quad::Around(Vec2 centre, Vec2 size, float degrees) {
 struct Painter::State {
     explicit State(Display& display)
         : renderer(display.Renderer()), viewport(display.OutputSize()), textures(Textures::Of(display)),
-          batch(renderer) {}
+          batch(renderer, display.SoftwarePixels()) {}
 
     SDL_Renderer* renderer;
     Viewport viewport;
@@ -60,7 +60,7 @@ struct Painter::State {
 
     /// Null for a damaged sprite.
     const Texture* TextureOf(Sprite sprite, float shrink) const {
-        static constexpr Texture kPlain;
+        static const Texture kPlain;
         return sprite ? textures.For(sprite, shrink) : &kPlain;
     }
 
@@ -93,11 +93,24 @@ struct Painter::State {
         return true;
     }
 
-    void ApplyClip() {
-        batch.Flush();
-        const SDL_Rect clip = ToWholePixels(clips.back());
-        SDL_RenderSetClipRect(renderer, &clip);
+    /// Software scales a large picture slowly every time, so one drawn upright at a steady size is drawn from a copy of
+    /// itself at that size, in whole pixels. As it moves, it keeps that size instead of the one that rounding its
+    /// edges would give, which changes by a pixel now and then.
+    const Texture* AtDrawnSize(Sprite sprite, const Texture& texture, Quad& target, float shrink) {
+        constexpr float kLeastArea = 96 * 96;
+        const Vec2 across = target.corners[1] - target.corners[0];
+        const Vec2 down = target.corners[3] - target.corners[0];
+        if (!batch.HasCanvas() || across.y != 0 || down.x != 0 || across.x <= 0 || down.y <= 0) return &texture;
+        const Vec2 size = glm::round(Vec2(across.x, down.y));
+        if (size.x * size.y < kLeastArea) return &texture;
+        const Texture* sized = size == texture.size ? &texture : textures.Sized(sprite, shrink, glm::ivec2(size));
+        if (!sized) return &texture;
+        const Vec2 topLeft = glm::round(target.corners[0]);
+        target = Quad::Of({topLeft, topLeft + size});
+        return sized;
     }
+
+    void ApplyClip() { batch.Clip(ToWholePixels(clips.back())); }
 };
 
 Painter::Painter(Display& display) : _state(std::make_unique<State>(display)) {
@@ -113,7 +126,7 @@ Painter::~Painter() {
 }
 
 void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rect part) {
-    const Quad target = _state->ToPixels(quad);
+    Quad target = _state->ToPixels(quad);
     if (tint.a < kInvisible || !_state->IsInSight(target)) return;
 
     const Vec2 drawn(glm::distance(target.corners[0], target.corners[1]),
@@ -123,6 +136,7 @@ void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rec
     if (const Texture* texture = _state->TextureOf(sprite, least)) {
         const bool whole = part.min == kWholeSprite.min && part.max == kWholeSprite.max;
         if (whole && sprite && _state->DrawTurned(sprite, *texture, target, least, tint, blend)) return;
+        if (whole && sprite) texture = _state->AtDrawnSize(sprite, *texture, target, least);
         _state->batch.AddQuad(*texture, target, {glm::clamp(part.min, 0.0f, 1.0f), glm::clamp(part.max, 0.0f, 1.0f)},
                               tint, blend);
     }

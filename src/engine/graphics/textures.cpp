@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/sdl_pointer.h"
 
 #include <SDL.h>
 
@@ -58,6 +60,19 @@ Bitmap Turn(const Bitmap& picture, float radians) {
     return turned;
 }
 
+/// Smoothly, as the canvas scales it.
+Bitmap Resized(const std::shared_ptr<const Bitmap>& picture, glm::ivec2 size) {
+    Bitmap resized(size.x, size.y, {});
+    const SurfacePointer pixels(SDL_CreateRGBSurfaceWithFormatFrom(resized.pixels.data(), size.x, size.y, 32,
+                                                                   resized.Pitch(), SDL_PIXELFORMAT_BGRA32));
+    if (!pixels) throw std::runtime_error(fmt::format("cannot resize a picture: {}", SDL_GetError()));
+    Canvas canvas(*pixels);
+    canvas.Copy(picture, {0, 0, picture->width, picture->height}, {0, 0, size.x, size.y},
+                {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}, SDL_BLENDMODE_NONE);
+    canvas.Finish();
+    return resized;
+}
+
 } // namespace
 
 Textures& Textures::Of(Display& display) {
@@ -76,6 +91,7 @@ void Textures::Unload(Sprite sprite) {
     for (const Texture& texture : levels.textures) {
         if (texture.native) SDL_DestroyTexture(texture.native);
     }
+    if (levels.sized.native) SDL_DestroyTexture(levels.sized.native);
     for (const std::vector<Texture>& turns : levels.turned) {
         for (const Texture& texture : turns) {
             if (texture.native) SDL_DestroyTexture(texture.native);
@@ -127,6 +143,23 @@ const Texture* Textures::Turned(Sprite sprite, float shrink, int step) {
     return texture.native ? &texture : nullptr;
 }
 
+const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
+    const Texture* original = For(sprite, shrink);
+    if (!original || !original->picture) return nullptr;
+
+    const std::size_t level = LevelOf(shrink);
+    Levels& levels = LevelsOf(sprite);
+    if (levels.sizedLevel != level || levels.sizeAsked != size) {
+        if (levels.sized.native) SDL_DestroyTexture(levels.sized.native);
+        levels.sized = {};
+        levels.sizedLevel = level;
+        levels.sizeAsked = size;
+        return nullptr;
+    }
+    if (!levels.sized.native) Guarded([&] { levels.sized = Upload(Resized(original->picture, size)); });
+    return levels.sized.native ? &levels.sized : nullptr;
+}
+
 GlyphAtlas& Textures::Glyphs() {
     if (!_glyphs) _glyphs.emplace(_display->Renderer());
     return *_glyphs;
@@ -139,10 +172,11 @@ Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
     return bitmap;
 }
 
-Texture Textures::Upload(const Bitmap& bitmap) const {
+Texture Textures::Upload(Bitmap bitmap) const {
     Texture texture = Texture::Create(_display->Renderer(), bitmap.width, bitmap.height);
     texture.Write(bitmap);
     texture.opaque = bitmap.IsOpaque();
+    if (_display->SoftwarePixels()) texture.picture = std::make_shared<const Bitmap>(std::move(bitmap));
     return texture;
 }
 

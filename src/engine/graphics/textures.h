@@ -24,6 +24,10 @@ public:
     /// to hold it: for a renderer that turns pictures slowly and roughly. Null for a damaged sprite, or one larger than
     /// `kLargestTurned` at that shrink, which would cost too much memory in every turn.
     const Texture* Turned(Sprite sprite, float shrink, int step);
+    /// What `For` gives, smoothly resized to `size` in whole pixels, for a renderer that scales large pictures slowly:
+    /// once the same size has been asked for twice running, as a background's is. Null until then, and on a graphics
+    /// card.
+    const Texture* Sized(Sprite sprite, float shrink, glm::ivec2 size);
     GlyphAtlas& Glyphs();
 
     static constexpr int kTurns = 128;
@@ -38,13 +42,17 @@ private:
         /// Kept only for the sprites that are drawn turned, to turn them again.
         std::array<std::optional<Bitmap>, kLevels> bitmaps;
         std::array<std::vector<Texture>, kLevels> turned; // by step, once one is asked for
+        /// The last size that `Sized` was asked for, and its copy once made.
+        std::size_t sizedLevel = 0;
+        glm::ivec2 sizeAsked{0};
+        Texture sized;
         bool damaged = false;
     };
 
     static std::size_t LevelOf(float shrink);
     Levels& LevelsOf(Sprite sprite);
     Bitmap Read(Sprite sprite, std::size_t level) const;
-    Texture Upload(const Bitmap& bitmap) const;
+    Texture Upload(Bitmap bitmap) const;
 
     Handle<Display> _display;
     std::vector<Levels> _sprites; // by their index

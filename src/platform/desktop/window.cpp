@@ -68,6 +68,14 @@ Vec2 Window::OutputSize() const {
     return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
+SDL_Surface* Window::SoftwarePixels() {
+    // The software renderer draws on the window's own surface, which it takes afresh when the window's size changes,
+    // as this does.
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return software ? SDL_GetWindowSurface(_window.get()) : nullptr;
+}
+
 Vec2 Window::ToReference(int x, int y) const {
     int width = 0;
     int height = 0;

@@ -13,6 +13,7 @@ public:
 
     SDL_Renderer* Renderer() override { return _renderer.get(); }
     Engine::Vec2 OutputSize() const override;
+    SDL_Surface* SoftwarePixels() override;
     void Present() override { SDL_RenderPresent(_renderer.get()); }
 
     bool IsMinimised() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0; }

@@ -21,6 +21,10 @@ public:
     }
 
     Engine::Vec2 OutputSize() const override { return _size; }
+    SDL_Surface* SoftwarePixels() override {
+        Renderer();
+        return _picture.get();
+    }
     void Present() override { SDL_RenderPresent(Renderer()); }
 
 private:

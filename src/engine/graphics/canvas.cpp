@@ -1,0 +1,227 @@
+#include "engine/graphics/canvas.h"
+
+#include "engine/core/run_state.h"
+#include "engine/graphics/band_workers.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+// What follows runs for every pixel of every sprite. It is quick only when the compiler inlines its small steps, which
+// it does not always do on its own, and works on the four channels of a pixel at once.
+
+/// A pixel as one number, as it lies in memory: blue in the lowest byte, then green, red and alpha.
+using Word = std::uint32_t;
+/// The channels of a pixel in that order, with room for the product of two.
+using Channels = std::uint16_t __attribute__((vector_size(8)));
+using Bytes = std::uint8_t __attribute__((vector_size(4)));
+constexpr SDL_Color kWhite{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX};
+constexpr std::uint16_t kFull = UINT8_MAX;
+
+[[gnu::always_inline]] inline Word Load(const void* place) {
+    Word word;
+    std::memcpy(&word, place, sizeof word);
+    return word;
+}
+
+[[gnu::always_inline]] inline void Store(void* place, Word word) { std::memcpy(place, &word, sizeof word); }
+
+[[gnu::always_inline]] inline Channels Unpack(Word pixel) {
+    return __builtin_convertvector(std::bit_cast<Bytes>(pixel), Channels);
+}
+
+[[gnu::always_inline]] inline Word Pack(Channels channels) {
+    return std::bit_cast<Word>(__builtin_convertvector(channels, Bytes));
+}
+
+/// Each divided by 255, for values up to 255 * 255.
+[[gnu::always_inline]] inline Channels Divided(Channels channels) { return (channels + 1 + (channels >> 8)) >> 8; }
+
+/// `weight` of 256 parts of `second` and the rest of `first`.
+[[gnu::always_inline]] inline Channels Mix(Channels first, Channels second, std::uint16_t weight) {
+    const auto keep = static_cast<std::uint16_t>(256 - weight);
+    return (first * keep + second * weight) >> 8;
+}
+
+/// What `pixel` laid over `below` leaves, blended as the renderer's mode says.
+template <SDL_BlendMode kMode>
+[[gnu::always_inline]] inline Word Over(Channels pixel, Word below) {
+    if constexpr (kMode == SDL_BLENDMODE_NONE) {
+        return Pack(pixel);
+    } else {
+        const std::uint16_t alpha = pixel[3];
+        if (alpha == 0) return below;
+        if constexpr (kMode == SDL_BLENDMODE_BLEND) {
+            if (alpha == kFull) return Pack(pixel);
+            return Pack(Divided(pixel * alpha + Unpack(below) * static_cast<std::uint16_t>(kFull - alpha)));
+        } else {
+            // Added, each channel stopping at full, which packing keeps of a channel that is all ones.
+            const Channels sum = Unpack(below) + Divided(pixel * alpha);
+            return Pack(sum | __builtin_convertvector(sum > kFull, Channels));
+        }
+    }
+}
+
+/// Reads a picture pixel for pixel.
+struct Unscaled {
+    const Bitmap::Pixel* topLeft;
+    int width;
+
+    struct Row {
+        const Bitmap::Pixel* pixels;
+        [[gnu::always_inline]] Channels operator()(int x) const { return Unpack(std::bit_cast<Word>(pixels[x])); }
+    };
+    [[gnu::always_inline]] Row At(int y) const { return {topLeft + static_cast<std::ptrdiff_t>(y) * width}; }
+};
+
+/// Reads a picture smoothly, each pixel of the result mixed from the four nearest to where it falls.
+template <class Span>
+struct Scaled {
+    const Bitmap& picture;
+    const Span* columns;
+    const Span* rows;
+
+    struct Row {
+        const Bitmap::Pixel* upper;
+        const Bitmap::Pixel* lower;
+        const Span* columns;
+        std::uint16_t weight;
+        [[gnu::always_inline]] Channels operator()(int x) const {
+            const Span& column = columns[x];
+            const auto at = [&](const Bitmap::Pixel* line) {
+                return Mix(Unpack(std::bit_cast<Word>(line[column.first])),
+                           Unpack(std::bit_cast<Word>(line[column.second])), column.weight);
+            };
+            return Mix(at(upper), at(lower), weight);
+        }
+    };
+    [[gnu::always_inline]] Row At(int y) const {
+        const auto line = [&](int row) {
+            return picture.pixels.data() + static_cast<std::ptrdiff_t>(row) * picture.width;
+        };
+        return {line(rows[y].first), line(rows[y].second), columns, rows[y].weight};
+    }
+};
+
+template <SDL_BlendMode kMode, bool kTinted, class Source>
+void Paint(std::uint8_t* topLeft, int pitch, SDL_Rect area, SDL_Color tint, const Source& source) {
+    const Channels tinting{tint.b, tint.g, tint.r, tint.a};
+    for (int y = 0; y < area.h; ++y) {
+        const auto row = source.At(y);
+        std::uint8_t* out = topLeft + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < area.w; ++x, out += sizeof(Word)) {
+            Channels pixel = row(x);
+            if constexpr (kTinted) pixel = Divided(pixel * tinting);
+            Store(out, Over<kMode>(pixel, Load(out)));
+        }
+    }
+}
+
+template <class Source>
+void PaintIn(SDL_BlendMode mode, bool tinted, std::uint8_t* topLeft, int pitch, SDL_Rect area, SDL_Color tint,
+             const Source& source) {
+    const auto paint = [&]<SDL_BlendMode kMode>() {
+        if (tinted) {
+            Paint<kMode, true>(topLeft, pitch, area, tint, source);
+        } else {
+            Paint<kMode, false>(topLeft, pitch, area, tint, source);
+        }
+    };
+    switch (mode) {
+    case SDL_BLENDMODE_NONE: return paint.template operator()<SDL_BLENDMODE_NONE>();
+    case SDL_BLENDMODE_ADD: return paint.template operator()<SDL_BLENDMODE_ADD>();
+    default: return paint.template operator()<SDL_BLENDMODE_BLEND>();
+    }
+}
+
+} // namespace
+
+SDL_Surface* Canvas::Usable(SDL_Surface* surface) {
+    const bool laidOut = surface && surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface);
+    return laidOut && SDL_BYTEORDER == SDL_LIL_ENDIAN ? surface : nullptr;
+}
+
+void Canvas::Copy(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_Rect to, SDL_Color tint,
+                  SDL_BlendMode mode) {
+    const SDL_Rect whole{0, 0, _surface.w, _surface.h};
+    const SDL_Rect inPicture{0, 0, picture->width, picture->height};
+    SDL_Rect visible;
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&to, &_clip, &visible) || !SDL_IntersectRect(&visible, &whole, &seen)) return;
+    if (!SDL_IntersectRect(&from, &inPicture, &from)) return;
+    _copies.push_back({std::move(picture), from, to, seen, tint, mode});
+    _waitingArea += static_cast<long>(seen.w) * seen.h;
+}
+
+void Canvas::Finish() {
+    // Below this, waking the other threads costs more than it saves.
+    constexpr long kLeastSharedArea = 64 * 64;
+    // More bands than threads, so that where the sprites crowd together no thread is left with most of the work.
+    constexpr int kBandsPerThread = 4;
+
+    if (_copies.empty()) return;
+    BandWorkers& workers = RunState<BandWorkers>();
+    const int threads = _waitingArea < kLeastSharedArea ? 1 : workers.Threads();
+    const int bands = threads == 1 ? 1 : threads * kBandsPerThread;
+    _scratch.resize(static_cast<std::size_t>(workers.Threads()));
+    const auto drawBand = [&](int band, int thread) {
+        const int top = _surface.h * band / bands;
+        const SDL_Rect rows{0, top, _surface.w, _surface.h * (band + 1) / bands - top};
+        for (const Copying& copying : _copies) Draw(copying, rows, _scratch[static_cast<std::size_t>(thread)]);
+    };
+    if (threads == 1) {
+        drawBand(0, 0);
+    } else {
+        workers.Run(bands, drawBand);
+    }
+    _copies.clear();
+    _waitingArea = 0;
+}
+
+void Canvas::Draw(const Copying& copying, SDL_Rect band, Scratch& scratch) const {
+    SDL_Rect area;
+    if (!SDL_IntersectRect(&copying.seen, &band, &area)) return;
+    const Bitmap& picture = *copying.picture;
+    const auto& [from, to] = std::pair(copying.from, copying.to);
+    std::uint8_t* topLeft = static_cast<std::uint8_t*>(_surface.pixels) +
+                            static_cast<std::ptrdiff_t>(area.y) * _surface.pitch +
+                            static_cast<std::ptrdiff_t>(area.x) * sizeof(Word);
+    const bool tinted = std::bit_cast<Word>(copying.tint) != std::bit_cast<Word>(kWhite);
+    if (from.w == to.w && from.h == to.h) {
+        const auto left = static_cast<std::ptrdiff_t>(from.x + area.x - to.x);
+        const auto top = static_cast<std::ptrdiff_t>(from.y + area.y - to.y);
+        const Unscaled source{picture.pixels.data() + top * picture.width + left, picture.width};
+        if (copying.mode == SDL_BLENDMODE_NONE && !tinted) {
+            for (int y = 0; y < area.h; ++y) {
+                std::memcpy(topLeft + static_cast<std::ptrdiff_t>(y) * _surface.pitch, source.At(y).pixels,
+                            static_cast<std::size_t>(area.w) * sizeof(Word));
+            }
+            return;
+        }
+        PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint, source);
+        return;
+    }
+    Spread(scratch.columns, from.x, from.w, to.w, area.x - to.x, area.x - to.x + area.w);
+    Spread(scratch.rows, from.y, from.h, to.h, area.y - to.y, area.y - to.y + area.h);
+    PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint,
+            Scaled<Span>{picture, scratch.columns.data(), scratch.rows.data()});
+}
+
+void Canvas::Spread(std::vector<Span>& spans, int sourceStart, int sourceLength, int length, int begin, int end) {
+    // Where the middle of each pixel of the result falls in the picture, in 65536ths of its pixels.
+    constexpr int kFraction = 16;
+    const std::int64_t step = (static_cast<std::int64_t>(sourceLength) << kFraction) / length;
+    const std::int64_t last = static_cast<std::int64_t>(sourceLength - 1) << kFraction;
+    spans.clear();
+    for (int pixel = begin; pixel < end; ++pixel) {
+        const std::int64_t at = std::clamp<std::int64_t>((2 * pixel + 1) * step / 2 - (1 << (kFraction - 1)), 0, last);
+        const auto first = static_cast<int>(at >> kFraction);
+        spans.push_back({sourceStart + first, sourceStart + std::min(first + 1, sourceLength - 1),
+                         static_cast<std::uint16_t>(at >> (kFraction - 8) & 0xff)});
+    }
+}
+
+} // namespace Engine

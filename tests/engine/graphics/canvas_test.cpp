@@ -1,0 +1,130 @@
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/sdl_pointer.h"
+#include "support/engine_test.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+/// Every colour and opacity somewhere, with clear and solid pixels among them.
+std::shared_ptr<const Bitmap> Gradient(int width, int height) {
+    auto picture = std::make_shared<Bitmap>(width, height, Bitmap::Pixel{});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value & 0xff); };
+            const std::uint8_t alpha = x % 5 == 0 ? 0 : x % 5 == 1 ? 255 : byte(x * 37 + y * 11);
+            picture->At(x, y) = {byte(x * 9), byte(y * 13), byte(x * y), alpha};
+        }
+    }
+    return picture;
+}
+
+/// A surface of the kind that the software renderer draws on, with something under what is copied.
+SurfacePointer Backdrop(int width, int height) {
+    SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    for (int i = 0; i < width * height; ++i) pixels[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    return surface;
+}
+
+/// The largest difference of any channel of any pixel.
+int Difference(const SDL_Surface& first, const SDL_Surface& second) {
+    int most = 0;
+    const auto* a = static_cast<const std::uint8_t*>(first.pixels);
+    const auto* b = static_cast<const std::uint8_t*>(second.pixels);
+    for (int y = 0; y < first.h; ++y) {
+        for (int x = 0; x < first.w * 4; ++x) {
+            if (x % 4 == 3) continue; // no alpha on the screen
+            const int at = y * first.pitch + x;
+            most = std::max(most, std::abs(a[at] - b[at]));
+        }
+    }
+    return most;
+}
+
+struct Case {
+    const char* name;
+    SDL_BlendMode mode;
+    SDL_Color tint;
+    SDL_Rect from;
+    SDL_Rect to;
+    SDL_Rect clip;
+    /// In levels of a channel: blending and smoothing round a little differently.
+    int tolerance;
+};
+
+using CanvasTest = Testing::EngineTest;
+
+TEST_F(CanvasTest, CopiesAsTheSoftwareRendererDoes) {
+    constexpr SDL_Rect kAll{0, 0, 400, 400};
+    const Case cases[] = {
+        {"blended", SDL_BLENDMODE_BLEND, kWhite, {0, 0, 40, 30}, {10, 20, 40, 30}, kAll, 2},
+        {"blended and tinted", SDL_BLENDMODE_BLEND, {200, 90, 255, 120}, {0, 0, 40, 30}, {10, 20, 40, 30}, kAll, 1},
+        {"added", SDL_BLENDMODE_ADD, kWhite, {0, 0, 40, 30}, {10, 20, 40, 30}, kAll, 1},
+        {"added and tinted", SDL_BLENDMODE_ADD, {90, 255, 30, 200}, {0, 0, 40, 30}, {10, 20, 40, 30}, kAll, 1},
+        {"solid", SDL_BLENDMODE_NONE, kWhite, {0, 0, 40, 30}, {10, 20, 40, 30}, kAll, 0},
+        {"a part, half off the edge", SDL_BLENDMODE_BLEND, kWhite, {5, 4, 30, 20}, {-15, 390, 30, 20}, kAll, 2},
+        {"clipped", SDL_BLENDMODE_ADD, kWhite, {0, 0, 40, 30}, {10, 20, 40, 30}, {20, 25, 12, 9}, 1},
+        {"shrunk", SDL_BLENDMODE_BLEND, kWhite, {0, 0, 40, 30}, {10, 20, 27, 19}, kAll, 8},
+        {"grown, tinted and large enough to share",
+         SDL_BLENDMODE_ADD,
+         {255, 128, 64, 255},
+         {0, 0, 40, 30},
+         {0, 0, 400, 300},
+         kAll,
+         8},
+    };
+    const auto picture = Gradient(40, 30);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const SurfacePointer expected = Backdrop(kAll.w, kAll.h);
+        const SurfacePointer drawn = Backdrop(kAll.w, kAll.h);
+        {
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
+            SDL_Texture* texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 40, 30);
+            SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->Pitch());
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(texture, test.mode);
+            SDL_SetTextureColorMod(texture, test.tint.r, test.tint.g, test.tint.b);
+            SDL_SetTextureAlphaMod(texture, test.tint.a);
+            SDL_RenderSetClipRect(renderer, &test.clip);
+            SDL_RenderCopy(renderer, texture, &test.from, &test.to);
+            SDL_RenderPresent(renderer);
+            SDL_DestroyRenderer(renderer);
+        }
+        Canvas canvas(*Canvas::Usable(drawn.get()));
+        canvas.SetClip(test.clip);
+        canvas.Copy(picture, test.from, test.to, test.tint, test.mode);
+        canvas.Finish();
+        EXPECT_LE(Difference(*expected, *drawn), test.tolerance);
+    }
+}
+
+TEST_F(CanvasTest, LaterCopiesLieOverEarlierOnesInEveryBand) {
+    const SurfacePointer drawn = Backdrop(300, 300);
+    Canvas canvas(*Canvas::Usable(drawn.get()));
+    auto red = std::make_shared<Bitmap>(1, 1, Bitmap::Pixel{.r = 255, .a = 255});
+    auto blue = std::make_shared<Bitmap>(1, 1, Bitmap::Pixel{.b = 255, .a = 255});
+    canvas.Copy(red, {0, 0, 1, 1}, {0, 0, 300, 300}, kWhite, SDL_BLENDMODE_BLEND);
+    canvas.Copy(blue, {0, 0, 1, 1}, {0, 0, 300, 300}, kWhite, SDL_BLENDMODE_BLEND);
+    canvas.Copy(red, {0, 0, 1, 1}, {100, 100, 100, 100}, kWhite, SDL_BLENDMODE_BLEND);
+    red.reset(); // the canvas keeps what it has yet to draw
+    canvas.Finish();
+
+    const auto at = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(drawn->pixels)[y * 300 + x] & 0xffffff;
+    };
+    for (int y = 0; y < 300; y += 7) {
+        for (int x = 0; x < 300; x += 7) {
+            const bool inside = x >= 100 && x < 200 && y >= 100 && y < 200;
+            ASSERT_EQ(at(x, y), inside ? 0xff0000u : 0x0000ffu) << fmt::format("at {}, {}", x, y);
+        }
+    }
+}
+
+} // namespace
+} // namespace Engine
