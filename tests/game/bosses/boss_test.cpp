@@ -12,6 +12,8 @@
 #include "game/bosses/stones/generate_crystals.h"
 #include "game/bosses/stones/stone_boss.h"
 #include "game/data/battle_properties.h"
+#include "game/data/contacts.h"
+#include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
@@ -72,6 +74,28 @@ protected:
         const Engine::Template stone = Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone);
         Engine::Instantiate(stone, Player::Instance()->Owner().Position());
     }
+    /// Once the boss has come in: the guns and the boss hold still, and no stone is left, so that the test's own
+    /// shots and stones are the only ones.
+    void HoldFire() {
+        ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+        Player::Instance()->Gun->ToggleShooting(false);
+        if (const auto supporter = Bot::Instance()) supporter->StopFire();
+        TheBoss()->Stop();
+        BattleProperties::CrystalsChildren().Active().ForEach<Boss::StoneBoss>(&Boss::StoneBoss::Die);
+        ASSERT_TRUE(RunUntil([this] { return game->ReadState().counts.projectiles == 0; }, 2));
+        game->TakeJournal();
+    }
+    /// A stone that hangs high up, out of the ship's way.
+    Boss::StoneBoss& HangStone(int hp, float x = -1.5f) {
+        Engine::Object& stone = Engine::Instantiate(
+            Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone), Engine::Vec3{x, 3, 0});
+        auto& boss = stone.Require<Boss::StoneBoss>();
+        boss.SetHpScaleVelocity(hp, 0.5f, Engine::Vec2(0), 2);
+        game->RunFrames();
+        boss.Stop();
+        return boss;
+    }
+
     /// Throws a stone onto the ship, and the battle is lost.
     void CrashTheShip() {
         ThrowStoneAtTheShip();
@@ -252,28 +276,76 @@ TEST_F(BossTest, TheGreenTeslaBurnsABossAndItsStonesWithAcid) {
     game->Set("SUPPORT_GUN", std::to_string(kTeslaG));
     ShipProperties::Damage() = 0; // the shots themselves hurt neither
     StartBossLevel(40);
-    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
-    // From here on the test fires the only shots.
-    Player::Instance()->Gun->ToggleShooting(false);
-    if (const auto supporter = Bot::Instance()) supporter->StopFire();
-    ASSERT_TRUE(RunUntil([this] { return game->ReadState().counts.projectiles == 0; }, 2));
-    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(10); // against the boss's own stones
-
-    Engine::Object& stoneObject = Engine::Instantiate(
-        Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone), Engine::Vec3{-1.5f, 3, 0});
-    Boss::StoneBoss& stone = stoneObject.Require<Boss::StoneBoss>();
-    stone.SetHpScaleVelocity(kStoneHp, 0.5f, Engine::Vec2(0), 2);
-    game->RunFrames();
-    stone.Stop(); // it hangs where it is shot
+    HoldFire();
+    Boss::StoneBoss& stone = HangStone(kStoneHp);
     const int bossHp = Hp();
     const int acid = SupportProperties::Of(TypeGun::TESLA_G).AcidDamageRate();
     ASSERT_GT(acid, 0);
 
     Shoot(TheBoss()->Owner(), 0);
-    Shoot(stoneObject, 0);
+    Shoot(stone.Owner(), 0);
     game->RunSeconds(kTicks + 1);
     EXPECT_EQ(Hp(), bossHp - kTicks * acid);
     EXPECT_EQ(stone.HP(), kStoneHp - kTicks * acid);
+}
+
+TEST_F(BossTest, AStoneShowsWhatItHasLeftUntilAShotOfThatMuchBreaksIt) {
+    StartBossLevel(5);
+    HoldFire();
+    Boss::StoneBoss& stone = HangStone(3);
+    const auto number = [&stone] { return stone.textMesh->text; };
+    Shoot(stone.Owner(), 1);
+    game->RunFrames(2);
+    EXPECT_EQ(stone.HP(), 2);
+    EXPECT_EQ(number(), "2");
+    EXPECT_EQ(stone.animator->CurrentState(), Boss::StoneBoss::BOOM_SCALE);
+
+    EventManager::EmitEvent(GameEventType::SET_ONE_HIT_ALL_STONE);
+    EXPECT_EQ(stone.HP(), 1);
+    EXPECT_EQ(number(), "1");
+    EXPECT_EQ(HangStone(0, 1.5f).HP(), 1) << "a stone is never thrown with nothing";
+
+    const Engine::Handle<Boss::StoneBoss> shot = stone;
+    const int killed = BattleProperties::CrystalsKilledOnLevel();
+    Shoot(stone.Owner(), 1);
+    game->RunFrames(2);
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(BattleProperties::CrystalsKilledOnLevel(), killed + 1);
+    EXPECT_EQ(Occurrences(Events(), "CAMERA_SHAKE"), 1);
+}
+
+TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenTheOthers) {
+    constexpr int kSatellites = 4;
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    WithProperties::Common().Level = 30;
+    game->Tap("GameManager.StartGame");
+    ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(60); // against the satellites' stones
+    std::vector<Engine::Handle<BossSatellite>> satellites;
+    ASSERT_TRUE(RunUntil([&] {
+        satellites.clear();
+        for (const std::string_view key : {Bosses::Boss6::SATELLITE0, Bosses::Boss6::SATELLITE1,
+                                           Bosses::Boss6::SATELLITE2, Bosses::Boss6::SATELLITE3}) {
+            const auto satellite = TheBoss()->Blackboard().Get<Engine::Handle<BossSatellite>>(key);
+            if (satellite && satellite->Owner().Get<BossHasHitComponent>()) satellites.push_back(satellite);
+        }
+        return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE) && satellites.size() == kSatellites;
+    }));
+    game->RunSeconds(1);
+    EXPECT_EQ(Hits(), nullptr) << "hittable behind its bubble";
+    Events();
+
+    satellites.front()->Owner().Require<BossHasHitComponent>().Die();
+    ASSERT_TRUE(RunUntil([] { return Hits() != nullptr; }, 5));
+    game->RunSeconds(1);
+    EXPECT_TRUE(std::ranges::none_of(satellites, [](const auto& satellite) { return static_cast<bool>(satellite); }));
+    EXPECT_EQ(Occurrences(Events(), "DESTROY_SATELLITE"), kSatellites);
+    const Trees::Blackboard& board = TheBoss()->Blackboard();
+    EXPECT_EQ(board.Get<int>(Bosses::Boss6::COUNT_SATELLITE), -1);
+    EXPECT_EQ(board.Get<float>(Bosses::Boss6::SPEED_BOSS), 4.0f);
+    EXPECT_TRUE(std::ranges::none_of(TheBoss()->Owner().Children(), [](const auto& child) {
+        return child->tag == Tags::STONE;
+    })) << "the bubble";
 }
 
 TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnAfterAContinue) {
