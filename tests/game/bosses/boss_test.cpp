@@ -2,6 +2,7 @@
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
+#include "game/battle/arena/arena.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
 #include "game/battle/guns/base_gun.h"
@@ -20,7 +21,9 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <regex>
 #include <typeinfo>
 
@@ -181,6 +184,73 @@ TEST_F(BossTest, APauseDuringTheEntranceLeavesNoCountdownOnTheScreen) {
     const std::regex countdown(R"(\d+\.\d\d)");
     EXPECT_TRUE(std::ranges::none_of(texts, [&](const std::string& text) { return std::regex_match(text, countdown); }))
         << "a count of seconds is left: " << testing::PrintToString(texts);
+}
+
+TEST_F(BossTest, TheEntranceCountsDownItsExpectedTimeSaysFightAndOnlyItsEndOpensFire) {
+    const std::string go = Strings::T("ui.battle.boss.gogogo").ToString();
+    const auto shows = [this](const std::string& text) {
+        return std::ranges::count(game->ReadState().texts, text) > 0;
+    };
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    WithProperties::Common().Level = 5; // the first boss, expected in 2.5 s
+    game->Tap("GameManager.StartGame");
+    // Two decimals, one hundredth a frame.
+    const auto count = [this]() -> std::optional<double> {
+        const std::regex seconds(R"(\d+\.\d\d)");
+        for (const std::string& text : game->ReadState().texts) {
+            if (std::regex_match(text, seconds)) return std::stod(text);
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(RunUntil([&] { return count().has_value(); }, 5));
+    const double first = *count();
+    EXPECT_GE(first, 2.4);
+    EXPECT_LE(first, 2.49);
+    game->RunFrames(10);
+    ASSERT_TRUE(count().has_value());
+    EXPECT_NEAR(*count(), first - 0.1, 1e-6);
+    EXPECT_TRUE(shows(Strings::T("ui.battle.boss.the_boss").ToString()));
+    std::vector<std::string> events;
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::move(Events(), std::back_inserter(events));
+        EXPECT_TRUE(Occurrences(events, "END_CREATE_BOSS") > 0 || game->ReadState().counts.projectiles == 0)
+            << "a shot before the boss is ready";
+        return shows(go);
+    }));
+    ASSERT_TRUE(RunUntil([&] { return !shows(go); }, 3)) << "the go stayed";
+    ASSERT_TRUE(RunUntil([&] {
+        std::ranges::move(Events(), std::back_inserter(events));
+        return Occurrences(events, "END_CREATE_BOSS") > 0;
+    }));
+    ASSERT_TRUE(RunUntil([this] { return game->ReadState().counts.projectiles > 0; }, 2)) << "the guns stayed silent";
+    EXPECT_EQ(Occurrences(events, "END_BOSS_TIMER"), 1);
+    EXPECT_EQ(Occurrences(events, "END_CREATE_BOSS"), 1);
+    EXPECT_TRUE(std::ranges::any_of(log.lines, [](const std::string& line) {
+        return line.find("[Shardvane][TEST_BOSS_1] creation time is ") != std::string::npos;
+    }));
+}
+
+TEST_F(BossTest, ATeleportHidesTheBossAndItsEffectsForAboutFourSecondsAndShowsThemWhereItLands) {
+    StartBossLevel(10);
+    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    Events();
+    std::vector<std::string> events;
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        std::ranges::move(Events(), std::back_inserter(events));
+        return Occurrences(events, "CRYSTAL_PARTICLES_ENABLE") > 0;
+    }));
+    const float seconds = static_cast<float>(frames) / Engine::Time::kFramesPerSecond;
+    EXPECT_NEAR(seconds, 4, 0.5f);
+    EXPECT_GT(Occurrences(events, "CRYSTAL_PARTICLES_DISABLE"), 0);
+    EXPECT_EQ(events.back(), "CRYSTAL_PARTICLES_ENABLE") << "the effects come back only at the end";
+    const Engine::Object& boss = TheBoss()->Owner();
+    EXPECT_EQ(boss.local.scale.x, 1);
+    const float reach = 0.8f * WallRight::Instance()->BorderX();
+    EXPECT_LE(std::abs(boss.Point().x), reach);
+    EXPECT_GE(boss.Point().y, -1);
+    EXPECT_LE(boss.Point().y, 2);
 }
 
 TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {
