@@ -26,6 +26,28 @@ protected:
 
     int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
+    /// Reads the step that shows, and lifts the finger again.
+    void CloseTheStep() {
+        game->Touch({0.5f, 0.85f});
+        game->RunFrames();
+        game->Lift();
+        game->RunFrames();
+    }
+
+    /// Plays on from an interruption, and expects every step still due to show in order and to be finished by the end.
+    void ExpectTheTutorialToGoOnFrom(int step) {
+        screens = {game->ReadState().screen};
+        Play(15);
+        std::vector<std::string> shown;
+        std::ranges::copy_if(screens, std::back_inserter(shown),
+                             [](const std::string& screen) { return screen.starts_with("MENU_STEP_GUIDE_"); });
+        std::vector<std::string> due;
+        for (int next = step; next <= 3; ++next) due.push_back(fmt::format("MENU_STEP_GUIDE_{}", next));
+        EXPECT_EQ(shown, due);
+        for (const char* finished : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+            EXPECT_EQ(game->Get(finished), "True") << finished;
+    }
+
     std::vector<std::string> screens{"BATTLE_MENU"};
     std::vector<std::string> events;
 };
@@ -60,6 +82,45 @@ TEST_F(TutorialTest, AStepsCloseButtonGoesOnAsATouchDoesAndIsCounted) {
     EXPECT_EQ(std::ranges::count(journal.events, "GUIDE_CLOSE"), 1) << "the press is not a touch that closes it again";
     EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "True");
     EXPECT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5)) << "the next step follows";
+}
+
+TEST_F(TutorialTest, APauseBeforeTheFirstStepShowsHoldsItBackUntilTheBattleGoesOn) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    game->Tap("SettingsButton");
+    game->RunSeconds(3);
+    EXPECT_EQ(game->ReadState().screen, "MENU_SETTINGS") << "no step shows over the pause";
+    game->Tap("SettingsCloseButton");
+    ExpectTheTutorialToGoOnFrom(1);
+}
+
+TEST_F(TutorialTest, AStepThatThePauseCoversUnreadShowsAgainAfterIt) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    game->Tap("SettingsButton");
+    EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "False");
+    game->Tap("SettingsCloseButton");
+    ExpectTheTutorialToGoOnFrom(1);
+}
+
+TEST_F(TutorialTest, LeavingTheLevelBeforeTheNextStepShowsBringsItOnTheNextStart) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    CloseTheStep();
+    game->Tap("SettingsButton");
+    game->Tap("BattleExitButton");
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ExpectTheTutorialToGoOnFrom(2);
+}
+
+TEST_F(TutorialTest, QuittingWhileAStepShowsBringsItBackOnTheNextStart) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    CloseTheStep();
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5));
+    game->RunSeconds(1);
+    Restart(std::chrono::minutes(1));
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ExpectTheTutorialToGoOnFrom(2);
 }
 
 /// A player on an early level, past the tutorial, who asks how slow motion works.

@@ -42,6 +42,11 @@ Crystals::ICrystalManager& CanvasScript::CrystalManager() { return *Crystals::V3
 
 bool CanvasScript::IsGuideInProgress() { return ScreenNames::IsGuideStep(MenusManager::Instance()->ActiveType()); }
 
+bool CanvasScript::IsLevelInPlay() {
+    return Status() == TypeGameStatus::RUNNING && BattleProperties::Status() == TypeGameplayStatus::NEW &&
+           MenusManager::IsActive(ScreenNames::kBattle);
+}
+
 void CanvasScript::ActivateMenu(const std::string& menu) {
     MenusManager& menus = *MenusManager::Instance();
     const bool isGuide = ScreenNames::IsGuideStep(menu);
@@ -116,8 +121,10 @@ void CanvasScript::OnNew(const std::string& menu) {
     Log::Info("[canvas-script] on new {}", menu);
     BonusesManager::New();
     BattleProperties::New();
-    if (menuStep1Guide) menuStep1Guide->TryShow();
+    const bool isFirstStepDue = menuStep1Guide && menuStep1Guide->TryShow();
     Initialize(menu);
+    // A later step that a reload or a quit took away before it was read comes back on the next level.
+    if (!isFirstStepDue) OnGuideChooseNext();
 }
 
 void CanvasScript::Initialize(const std::string& menu) {
@@ -163,6 +170,8 @@ void CanvasScript::OnContinueOnRecover() {
     // The revived ship gets a moment to move out of harm's way.
     constexpr float kRevivalShield = 3;
     BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kRevivalShield);
+    // The pause may have taken a tutorial step away unread; it shows again now that the battle is back.
+    OnGuideChooseNext();
 }
 
 void CanvasScript::OnBeginWin() {

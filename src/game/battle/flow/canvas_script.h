@@ -30,6 +30,8 @@ public:
     static TypeGameStatus Status() { return Instance() ? Instance()->_status : TypeGameStatus::STOPPED; }
     /// One of the tutorial's steps is the active screen.
     static bool IsGuideInProgress();
+    /// A level runs on the battle's own screen, neither paused nor over: what the hints and the tutorial wait for.
+    static bool IsLevelInPlay();
 
     /// The generator of the crystal levels.
     static Crystals::ICrystalManager& CrystalManager();

@@ -9,17 +9,13 @@
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
-#include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
 
 namespace Shardvane::Scenes::GameScene {
 
 void SlowMotionHintButton::OnClick() {
     // Only a battle that runs, on its own screen, waits for the hint.
-    const bool isRunning = CanvasScript::Status() == TypeGameStatus::RUNNING &&
-                           BattleProperties::Status() == TypeGameplayStatus::NEW &&
-                           MenusManager::IsActive(ScreenNames::kBattle);
-    if (panel && isRunning) panel->SetActive(true);
+    if (panel && CanvasScript::IsLevelInPlay()) panel->SetActive(true);
 }
 
 void SlowMotionHint::OnEnable() {

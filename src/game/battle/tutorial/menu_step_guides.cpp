@@ -39,7 +39,9 @@ void BaseMenuGuide::OnEnable() {
 }
 
 void BaseMenuGuide::OnDisable() {
-    MarkDone();
+    // Only a touch finishes a step. One that another screen, a reload or a quit took away unread is still due, and
+    // the battle's return or the next level brings it back.
+    PutAway();
     EventManager::EmitEvent(GameEventType::GUIDE_DISABLED, std::string(Name()));
 }
 
@@ -56,8 +58,12 @@ void BaseMenuGuide::OnFrame() {
 
 Routine BaseMenuGuide::Render() {
     co_await Seconds(WaitingTime());
-    // Behind another screen the step waits for its next chance, which is the next level.
-    if (!MenusManager::IsActive(ScreenNames::kBattle)) co_return;
+    // A screen that interrupts the battle, such as the pause or a defeat, holds the step back; once the battle goes
+    // on again the step takes its moment afresh.
+    while (!CanvasScript::IsLevelInPlay()) {
+        while (!CanvasScript::IsLevelInPlay()) co_await NextFrame();
+        co_await Seconds(WaitingTime());
+    }
     Show();
 }
 
@@ -78,6 +84,10 @@ void BaseMenuGuide::Close() {
 
 void BaseMenuGuide::MarkDone() {
     Guides().SetFinished(Step());
+    PutAway();
+}
+
+void BaseMenuGuide::PutAway() {
     ShowOrHide(container, false);
     ShowOrHide(guide, false);
     if (const auto player = Player::Instance()) player->AfterGuide();

@@ -6,7 +6,7 @@
 
 namespace Shardvane::Scenes::GameScene {
 
-/// A step of the tutorial of the first battles, laid over the battle. Each shows once: a touch closes it for good.
+/// A step of the tutorial of the first battles, laid over the battle. Each shows until a touch closes it for good.
 /// Showing one stops the battle without the screen switch that other screens announce.
 class BaseMenuGuide : public BaseMenu {
 public:
@@ -35,6 +35,8 @@ private:
     Routine Render();
     void Close();
     void MarkDone();
+    /// Hides the step and gives the ship back to the player.
+    void PutAway();
 };
 
 class MenuStep1Guide final : public BaseMenuGuide, public Singleton<MenuStep1Guide> {
