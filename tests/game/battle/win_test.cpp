@@ -3,6 +3,7 @@
 #include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
+#include "game/battle/flow/progress_component.h"
 #include "game/battle/ship/player.h"
 #include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
@@ -94,6 +95,50 @@ TEST_F(Win, NoLevelInheritsTheSwitchesThatHoldTimeFromTheOneBefore) {
     game->RunFrames(5);
     game->Lift();
     EXPECT_TRUE(RunUntil([] { return Engine::Time::Scale() <= 0.05f; }, 2)) << "the finger governs time again";
+}
+
+TEST_F(Win, TheBarShowsWhatIsGoneOfTheLevelGrowsWithRegainedHitPointsAndBeginsTheWinOnce) {
+    StartBattle();
+    Testing::PlaceCrystal({2, 2}); // the battle goes on whatever the counts say
+    ProgressComponent& bar = *ProgressComponent::Instance();
+    const auto shows = [&bar](float value, float maximum) {
+        for (const Engine::Handle<Engine::Slider>& slider : {bar.noActiveSlider, bar.activeSlider}) {
+            if (slider->Value() != value || slider->MaxValue() != maximum) return false;
+        }
+        return true;
+    };
+    bar.Initialize(100);
+    BattleProperties::TotalHP() = BattleProperties::LeftHP() = 100;
+
+    BattleProperties::LeftHP() = 70;
+    EventManager::EmitEvent(GameEventType::REDRAW_SLIDER_PROGRESS);
+    EXPECT_TRUE(shows(30, 100));
+    EXPECT_TRUE(bar.active->IsActive()) << "a flash of the bright look";
+    game->RunFrames(20);
+    EXPECT_FALSE(bar.active->IsActive());
+    EXPECT_TRUE(bar.noActive->IsActive());
+
+    EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, 10);
+    EXPECT_TRUE(shows(30, 110));
+    EXPECT_EQ(BattleProperties::LeftHP(), 80);
+    EXPECT_EQ(BattleProperties::TotalHP(), 110);
+
+    Events();
+    BattleProperties::LeftHP() = -5; // the last blow dealt more than was left
+    for (int redraw = 0; redraw < 2; ++redraw) EventManager::EmitEvent(GameEventType::REDRAW_SLIDER_PROGRESS);
+    EXPECT_TRUE(shows(110, 110));
+    EXPECT_EQ(Occurrences(Events(), GameSceneEventType::BATTLE_BEGIN_WIN), 1);
+}
+
+TEST_F(Win, AShipThatDiedBeginsNoWinWhenTheLastHitPointGoes) {
+    StartBattle();
+    Testing::PlaceCrystal({2, 2});
+    Testing::PlaceCrystal({0, Constants::PLAYER_Y}); // on the ship
+    ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::DEFEAT; }, 1));
+    Events();
+    ClearLevel();
+    game->RunFrames(60);
+    EXPECT_EQ(Occurrences(Events(), GameSceneEventType::BATTLE_BEGIN_WIN), 0);
 }
 
 } // namespace
