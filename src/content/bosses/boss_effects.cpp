@@ -83,20 +83,8 @@ void AddShield() {
 }
 
 void AddRegeneration() {
-    Template::Add(OnRegenHP::prefFunnerHP, [](Object& funnel) {
-        funnel.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/plus"),
-                                                    .rate = 14,
-                                                    .duration = 2,
-                                                    .playOnEnable = false,
-                                                    .lifetime = 0.6f,
-                                                    .speed = 1.2f,
-                                                    .size = 0.22f,
-                                                    .shape = SpawnShape::Ring,
-                                                    .radius = 1.4f,
-                                                    .heading = Heading::Inward,
-                                                    .color = Theme::kGreen,
-                                                    .space = ParticleSpace::Local});
-    });
+    Template::Add(OnRegenHP::prefFunnerHP,
+                  [](Object& funnel) { funnel.Add<ParticleSystem>(Mending(Theme::kGreen, 1.4f)); });
 }
 
 } // namespace

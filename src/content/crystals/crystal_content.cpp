@@ -203,20 +203,8 @@ void AddCrystalEffects() {
                                                                    .color = kTones[YELLOW]}});
     AddEffect(CanTeleportComponent::prefParticTeleportToOne,
               {Shockwave(kTones[YELLOW], 0.9f, 0.45f), Sparks(kTones[YELLOW], 14, 0.9f)});
-    Template::Add(HasRegenComponent::prefPart, [](Object& funnel) {
-        funnel.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/plus"),
-                                                    .rate = 14,
-                                                    .duration = 2,
-                                                    .playOnEnable = false,
-                                                    .lifetime = 0.6f,
-                                                    .speed = 1.2f,
-                                                    .size = 0.22f,
-                                                    .shape = SpawnShape::Ring,
-                                                    .radius = 1.4f,
-                                                    .heading = Heading::Inward,
-                                                    .color = kTones[GREEN],
-                                                    .space = ParticleSpace::Local});
-    });
+    Template::Add(HasRegenComponent::prefPart,
+                  [](Object& funnel) { funnel.Add<ParticleSystem>(Mending(kTones[GREEN], 1.4f)); });
 }
 
 } // namespace

@@ -45,6 +45,21 @@ ParticleSettings Sparks(Color color, int count, float reach) {
             .color = color};
 }
 
+ParticleSettings Mending(Color color, float reach) {
+    return {.sprite = Art("Particles/plus"),
+            .rate = 14,
+            .duration = 2,
+            .playOnEnable = false,
+            .lifetime = 0.6f,
+            .speed = 1.2f,
+            .size = 0.22f,
+            .shape = SpawnShape::Ring,
+            .radius = reach,
+            .heading = Heading::Inward,
+            .color = color,
+            .space = ParticleSpace::Local};
+}
+
 ParticleSettings Smoke(int count, float reach) {
     return {.sprite = Art("Particles/smoke"),
             .additive = false,

@@ -41,6 +41,8 @@ ParticleSettings Flash(Color color, float size, float seconds = 0.25f);
 ParticleSettings Shockwave(Color color, float reach, float seconds = 0.35f);
 ParticleSettings Sparks(Color color, int count, float reach);
 ParticleSettings Smoke(int count, float reach);
+/// Crosses drawn in from a ring of that radius for two seconds, as hit points come back; it waits to be played.
+ParticleSettings Mending(Color color, float reach);
 
 /// Files a template that plays these once and then destroys itself. The first must be the one that lasts longest.
 Template AddEffect(std::string_view path, std::initializer_list<ParticleSettings> layers);
