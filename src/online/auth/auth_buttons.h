@@ -19,13 +19,26 @@ protected:
                                    std::string_view message = "should be initialized before to use it");
 };
 
-class GooglePlayGamesButton final : public AuthButton {
+/// The button of one network, which shows itself at its first frame only when the build has initialised the network.
+template <class Network>
+class NetworkButton : public AuthButton {
+public:
+    static bool& IsInitialized() { return RunState<Flag>().value; }
+
+private:
+    struct Flag {
+        bool value = false;
+    };
+
+    void OnStart() override { Owner().SetActive(IsInitialized()); }
+};
+
+class GooglePlayGamesButton final : public NetworkButton<GooglePlayGamesButton> {
 public:
     static constexpr std::string_view NETWORK_NAME = "GOOGLE_PLAY_GAMES";
     static constexpr std::string_view BUTTON_NAME = "google";
 
     static void InitializeWith() { IsInitialized() = true; }
-    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     const std::string T_KEY = "ui.buttons.google";
 
@@ -35,53 +48,34 @@ public:
     void InitComplete();
 
 private:
-    struct Flag {
-        bool value = false;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { Owner().SetActive(IsInitialized()); }
 
     void Render();
     void Login();
     void Logout();
 };
 
-class GoogleButton final : public AuthButton {
+class GoogleButton final : public NetworkButton<GoogleButton> {
 public:
     static void InitializeWith() { IsInitialized() = false; }
-    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     std::string_view NetworkName() const override { return "GOOGLE"; }
     void OnClick() override;
 
 private:
-    struct Flag {
-        bool value = false;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
-    void OnStart() override { Owner().SetActive(IsInitialized()); }
 
     void Completed(bool success, std::string error);
 };
 
-class AppleButton final : public AuthButton {
+class AppleButton final : public NetworkButton<AppleButton> {
 public:
     static void InitializeWith() { IsInitialized() = false; }
-    static bool& IsInitialized() { return RunState<Flag>().value; }
 
     std::string_view NetworkName() const override { return "APPLE"; }
     void OnClick() override;
-
-private:
-    struct Flag {
-        bool value = false;
-    };
-
-    void OnStart() override { Owner().SetActive(IsInitialized()); }
 };
 
 /// Not available on this platform.
