@@ -7,6 +7,7 @@
 #include "game/data/ship_properties.h"
 #include "game/data/vocabulary.h"
 #include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <tuple>
 
 #include <unistd.h>
@@ -36,24 +36,6 @@ constexpr int kHeaviestLines = 11;
 constexpr int kWarmUpFrames = 300;
 constexpr float kPatience = 120;
 constexpr int kLevels = 100;
-
-/// A fresh saved game, removed with it.
-class DataFolder {
-public:
-    DataFolder() {
-        std::random_device random;
-        _path = std::filesystem::temp_directory_path() / fmt::format("shardvane-benchmark-{:x}", random());
-        std::filesystem::create_directories(_path);
-    }
-    ~DataFolder() { std::filesystem::remove_all(_path); }
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// The game, started on an empty save, as a player who has seen every guide.
 class Game {
@@ -97,7 +79,7 @@ public:
     }
 
 private:
-    DataFolder _data;
+    Playtest::TemporaryFolder _data{"benchmark"};
     Driver _driver;
 };
 

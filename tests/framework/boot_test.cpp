@@ -89,7 +89,7 @@ TEST_F(Boot, ComingHomeAndPlayingAgainDoublesNothing) {
 }
 
 TEST_F(Boot, WithoutAConfigurationTheGameEndsBeforeItTouchesTheStore) {
-    const Testing::TemporaryFolder nothing;
+    const Playtest::TemporaryFolder nothing;
     Stage::AddScene("InitScene", [&](Scene& scene) {
         Resources::SetFolder(nothing.Path());
         scene.Add("LoadingScene").Add<LoadingScene>();

@@ -12,11 +12,11 @@
 #include "online/network/records.h"
 #include "platform/headless/headless.h"
 #include "platform/preferences/file_preferences.h"
+#include "playtest/temporary_folder.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -27,32 +27,18 @@ namespace fs = std::filesystem;
 using namespace Extensions::Ostrovane;
 
 /// A folder of its own for the files that a parser reads, which goes with it.
-class Scratch {
+class Scratch : public Playtest::TemporaryFolder {
 public:
-    Scratch() {
-        std::string pattern = fs::temp_directory_path() / "shardvane-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        _path = pattern;
-    }
-    Scratch(const Scratch&) = delete;
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-
-    const fs::path& Path() const { return _path; }
+    Scratch() : TemporaryFolder("fuzz") {}
 
     /// Empties the folder, then writes each file.
     void Lay(std::initializer_list<std::pair<fs::path, std::string_view>> files) const {
-        for (const fs::directory_entry& entry : fs::directory_iterator(_path)) fs::remove_all(entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(Path())) fs::remove_all(entry.path());
         for (const auto& [name, contents] : files) {
-            fs::create_directories((_path / name).parent_path());
-            std::ofstream(_path / name, std::ios::binary).write(contents.data(), std::ssize(contents));
+            fs::create_directories((Path() / name).parent_path());
+            std::ofstream(Path() / name, std::ios::binary).write(contents.data(), std::ssize(contents));
         }
     }
-
-private:
-    fs::path _path;
 };
 
 constexpr std::string_view kPassword = "fuzz-password";

@@ -12,11 +12,11 @@ using namespace std::chrono_literals;
 using DeviceTest = PlatformTest;
 
 TEST_F(DeviceTest, TheIdentifierBelongsToTheDataFolderAndADamagedOneIsReplaced) {
-    const auto identifierIn = [](const TemporaryFolder& folder) {
+    const auto identifierIn = [](const Playtest::TemporaryFolder& folder) {
         return LocalDevice(folder.Path(), SystemLanguage::English).UniqueIdentifier();
     };
     EXPECT_EQ(identifierIn(data), Device::Get().UniqueIdentifier());
-    EXPECT_NE(identifierIn(TemporaryFolder()), identifierIn(data));
+    EXPECT_NE(identifierIn(Playtest::TemporaryFolder()), identifierIn(data));
 
     std::ofstream(data.Path() / "device-id") << "../\"";
     EXPECT_THAT(identifierIn(data), testing::MatchesRegex("[0-9a-f]{32}"));

@@ -95,7 +95,7 @@ protected:
     }
 
     /// The game's first start, always on the same seed and day, with its saved data in that folder.
-    void StartAfresh(const TemporaryFolder& folder) {
+    void StartAfresh(const Playtest::TemporaryFolder& folder) {
         game.reset();
         options.seed = 7;
         options.now = Playtest::Options().now;
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(EveryThirdLevel, CrystalLevelTest,
 TEST_F(BattleTest, OneSeedGivesTheSameGameTwice) {
     std::vector<std::string> traces[2];
     for (std::vector<std::string>& trace : traces) {
-        const TemporaryFolder fresh;
+        const Playtest::TemporaryFolder fresh;
         StartAfresh(fresh);
         ASSERT_TRUE(StartLevel());
         trace = FlyLevel(30).trace;
@@ -227,7 +227,7 @@ TEST_F(BattleTest, LookingAtTheGameChangesNothingInIt) {
     constexpr int kFrames = 900;
     std::string ends[2];
     for (const bool looking : {true, false}) {
-        const TemporaryFolder fresh;
+        const Playtest::TemporaryFolder fresh;
         StartAfresh(fresh);
         ASSERT_TRUE(StartLevel());
         game->Touch({0.3f, 0.9f});

@@ -1,5 +1,5 @@
 #include "app/launch.h"
-#include "support/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -48,7 +48,7 @@ protected:
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
 
-    TemporaryFolder root;
+    Playtest::TemporaryFolder root;
     fs::path assets = root.Path() / "share/shardvane";
 };
 

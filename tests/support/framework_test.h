@@ -39,7 +39,7 @@ protected:
     EventRecorder events;
 
 private:
-    std::optional<TemporaryFolder> _assets;
+    std::optional<Playtest::TemporaryFolder> _assets;
 };
 
 } // namespace Testing

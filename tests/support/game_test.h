@@ -1,8 +1,8 @@
 #pragma once
 
 #include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 #include <functional>
 #include <optional>
@@ -42,7 +42,7 @@ protected:
     /// first hit, as the ship's own shots do.
     static void Shoot(const Engine::Object& target, int damage);
 
-    TemporaryFolder data;
+    Playtest::TemporaryFolder data;
     Playtest::Options options;
     LogRecorder log;
     std::optional<Playtest::Driver> game;

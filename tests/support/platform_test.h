@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/headless/headless.h"
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 namespace Testing {
 
 /// A base class, so that the folder is still there for the save that ends the run.
 struct WithDataFolder {
-    TemporaryFolder data;
+    Playtest::TemporaryFolder data;
 };
 
 /// A running engine on the headless platform, with a data folder of its own and no scene. The calendar starts at noon

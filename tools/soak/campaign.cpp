@@ -80,7 +80,7 @@ void Collect(Session& session, Tally& tally) {
 } // namespace
 
 Tally PlayCampaign(const Playtest::Options& options, int lastLevel) {
-    const SaveFolder saves;
+    const Playtest::TemporaryFolder saves("soak");
     Session session(options, saves.Path());
     std::mt19937_64 random(options.seed);
     Tally tally;

@@ -115,7 +115,7 @@ bool Spoil(const fs::path& save, Harm harm, std::mt19937_64& random) {
 } // namespace
 
 Tally KillAtRandom(const Playtest::Options& options, int kills) {
-    const SaveFolder saves;
+    const Playtest::TemporaryFolder saves("soak");
     Playtest::Options own = options;
     const fs::path save = saves.Path() / kSave;
     const fs::path draft = saves.Path() / kDraft;

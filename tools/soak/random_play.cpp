@@ -107,7 +107,7 @@ void ProveLive(Session& session, std::mt19937_64& random, Tally& tally) {
 } // namespace
 
 Tally PlayAtRandom(const Playtest::Options& options, std::int64_t frames) {
-    const SaveFolder saves;
+    const Playtest::TemporaryFolder saves("soak");
     Session session(options, saves.Path());
     std::mt19937_64 random(options.seed);
     Tally tally;

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cstdlib>
 
 namespace Soak {
 namespace {
@@ -35,17 +34,6 @@ std::string Describe(const Playtest::State& state) {
                        state.scene, state.screen, state.level, field.status, state.timeScale, field.leftHp,
                        field.totalHp, field.waitingHp, field.things.size(), field.ship ? "a ship" : "no ship",
                        state.advert.value_or(0), buttons, texts);
-}
-
-SaveFolder::SaveFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "shardvane-soak-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the saves");
-    _path = pattern;
-}
-
-SaveFolder::~SaveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
 }
 
 Session::Session(Playtest::Options options, const std::filesystem::path& data) : _options(std::move(options)) {

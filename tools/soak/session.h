@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
 #include "soak/plays.h"
 
 #include <filesystem>
@@ -24,20 +25,6 @@ constexpr float kPatienceToFinish = 600;
 class Fault : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-/// Where the soak keeps a game's saves: a folder of its own that goes with it.
-class SaveFolder {
-public:
-    SaveFolder();
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-    ~SaveFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
 };
 
 /// One game with its own saves, as a player has it: opened, played, closed and opened again. Every frame it runs is

@@ -5,8 +5,8 @@
 #include "engine/graphics/viewport.h"
 #include "engine/graphics/world_text.h"
 #include "platform/headless/memory_display.h"
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 #include <glm/common.hpp>
 
@@ -59,7 +59,7 @@ protected:
         return disc;
     }
 
-    Testing::TemporaryFolder folder;
+    Playtest::TemporaryFolder folder;
 };
 
 MATCHER_P2(IsAbout, x, y, "") { return std::abs(arg.x - x) <= 2 && std::abs(arg.y - y) <= 2; }

@@ -1,7 +1,7 @@
 #include "platform/preferences/file_preferences.h"
 
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -65,7 +65,7 @@ protected:
         return contents;
     }
 
-    Testing::TemporaryFolder folder;
+    Playtest::TemporaryFolder folder;
     const fs::path file = folder.Path() / FilePreferences::kFileName;
 };
 
