@@ -1,8 +1,8 @@
 #include "content/screens/coins_panel.h"
 
 #include "framework/utilities/format_number.h"
+#include "game/meta/coins/get_coin_manager.h"
 #include "game/meta/rewards/rewarded_advert.h"
-#include "game/meta/start/get_coin_manager.h"
 
 namespace Shardvane::Content {
 namespace {

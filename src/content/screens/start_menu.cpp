@@ -4,11 +4,11 @@
 #include "content/screens/coins_panel.h"
 #include "content/screens/leaderboard.h"
 #include "game/meta/coins/coin_texts.h"
+#include "game/meta/coins/get_coin_manager.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/garage/menu_improvements.h"
 #include "game/meta/home/home_menu.h"
 #include "game/meta/start/game_manager.h"
-#include "game/meta/start/get_coin_manager.h"
 
 namespace Shardvane::Content {
 

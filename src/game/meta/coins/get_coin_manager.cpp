@@ -1,4 +1,4 @@
-#include "game/meta/start/get_coin_manager.h"
+#include "game/meta/coins/get_coin_manager.h"
 
 #include "game/data/game_properties.h"
 #include "game/data/saturating.h"
