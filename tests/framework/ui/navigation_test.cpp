@@ -108,6 +108,15 @@ TEST_F(Navigation, EveryLevelCommandEndsTheLevelAndForgetsTheWayBack) {
     }
 }
 
+TEST_F(Navigation, StoppingTheGameEndsTheLevelAndKeepsTheWayBack) {
+    navigator.Open("SHOP");
+    events.Take();
+    const auto history = navigator.History();
+    navigator.StopGame();
+    EXPECT_THAT(events.Take(), ElementsAre("BATTLE_END_LEVEL"));
+    EXPECT_EQ(navigator.History(), history);
+}
+
 TEST_F(Navigation, ThePreviousLevelStopsAtTheFirst) {
     WithProperties::Common().Level = 3;
     for (const int expected : {2, 1, 1}) {

@@ -1,3 +1,4 @@
+#include "framework/data/with_properties.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_properties.h"
 #include "game/data/support_properties.h"
@@ -71,6 +72,19 @@ TEST_F(Properties, TheLifetimeTotalStartsFromTheBalanceAndCountsOnlyGains) {
     EXPECT_EQ(game.TotalCollectedCoins.Value, 600);
     game.SetCoins(200);
     EXPECT_EQ(game.TotalCollectedCoins.Value, 600);
+}
+
+TEST_F(Properties, ContinuesAreCountedForEachLevelApart) {
+    CommonProperties& common = Extensions::Ostrovane::Data::WithProperties::Common();
+    common.Level = 7;
+    EXPECT_EQ(BattleProperties::RetriesGet(), 0);
+    BattleProperties::RetriesInc();
+    BattleProperties::RetriesInc();
+    common.Level = 8;
+    EXPECT_EQ(BattleProperties::RetriesGet(), 0);
+    BattleProperties::RetriesInc();
+    common.Level = 7;
+    EXPECT_EQ(BattleProperties::RetriesGet(), 2);
 }
 
 } // namespace

@@ -54,6 +54,17 @@ protected:
     static SupportProperties::Weapon& Weapon(TypeGun type) { return SupportProperties::Of(type); }
 };
 
+TEST_F(Garage, TheShipNeedsMoneyOnlyWhileNoneOfItsThreeRowsIsAffordable) {
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    const std::uint64_t cheapest =
+        std::min({UpgradesManager::Price(TypeGun::PRIMARY, COINS), UpgradesManager::Price(TypeGun::PRIMARY, DAMAGE),
+                  UpgradesManager::Price(TypeGun::PRIMARY, RATE)});
+    GameProperties::Instance().SetCoins(cheapest - 1);
+    EXPECT_TRUE(UpgradesManager::RequiresMoney());
+    GameProperties::Instance().SetCoins(cheapest);
+    EXPECT_FALSE(UpgradesManager::RequiresMoney());
+}
+
 TEST_F(Garage, ABuyTakesThePriceRaisesTheValueAndIsStillThereAfterARestart) {
     OpenGarage(3000);
     Testing::EventRecorder events;
