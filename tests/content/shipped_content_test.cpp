@@ -105,14 +105,23 @@ TEST(ShippedContent, EveryTextKeyTheCodeNamesHasItsEnglishAndItsChinese) {
     }
 }
 
-/// Pictures, sounds and fonts are files; object templates are what the content files under their paths. The localised
-/// pictures and the data assets are left out: the former are optional, and the latter are read, by type, at every
-/// start.
+/// Pictures, sounds and fonts are files; the playfield's art is named below Image/, by its folder. Object templates
+/// are what the content files under their paths. The localised pictures and the data assets are left out: the former
+/// are optional, and the latter are read, by type, at every start.
 TEST(ShippedContent, EveryResourcePathTheCodeNamesIsAShippedFileOrTemplate) {
     const std::vector<Mention> files = Mentions(std::regex(R"re("((?:Image|Sounds|Fonts)/[^"]*)")re"));
     ASSERT_THAT(files, SizeIs(Gt(50))) << "the sources were not found";
     const std::set<std::string> shipped = ShippedFiles();
     for (const Mention& file : files) EXPECT_TRUE(Shipped(file.name, shipped)) << file.name << " of " << file.place;
+
+    std::string folders;
+    for (const fs::directory_entry& folder : fs::directory_iterator(kShipped / "Image"))
+        folders += (folders.empty() ? "" : "|") + folder.path().filename().string();
+    const std::vector<Mention> art = Mentions(std::regex(fmt::format(R"re("((?:{})/[^"]*)")re", folders)));
+    ASSERT_THAT(art, SizeIs(Gt(50)));
+    for (const Mention& picture : art) {
+        EXPECT_TRUE(Shipped("Image/" + picture.name, shipped)) << picture.name << " of " << picture.place;
+    }
 
     Engine::Runtime runtime{{.assets = SHARDVANE_ASSETS_DIR, .seed = 1}};
     Shardvane::Content::Register();
