@@ -14,12 +14,16 @@
 namespace Extensions::Ostrovane::Components::Auth {
 namespace {
 
-/// A reply that names no account would leave the player signed in as nobody.
-bool LacksIdentity(const Network::NullableText& jwt, const Network::NullableText& userID) {
-    return Network::IsEmpty(jwt) || Network::IsEmpty(userID);
+/// The reply, or none with the reason logged. One that names no account would leave the player signed in as nobody.
+template <class Response>
+std::optional<Response> Checked(std::optional<Response> response, const std::optional<std::string>& error) {
+    if (response && (Network::IsEmpty(response->JWT) || Network::IsEmpty(response->UserID))) {
+        Log::Error("[auth] the sign-in reply lacks its token or its user id");
+        return std::nullopt;
+    }
+    if (!response && error) Log::Error("{}", *error);
+    return response;
 }
-
-constexpr std::string_view kNoIdentity = "[auth] the sign-in reply lacks its token or its user id";
 
 } // namespace
 
@@ -87,34 +91,19 @@ void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> resp
                                   std::optional<std::string> error) {
     _waitingGuestCrt.Stop();
     Log::Info("[auth] received response from authentication server");
-    if (response && LacksIdentity(response->JWT, response->UserID)) {
-        response.reset();
-        error = kNoIdentity;
+    if (const auto reply = Checked(std::move(response), error)) {
+        WithProperties::Cloud().GuestName = reply->UserName;
+        AcceptIdentity(reply->UserID, reply->JWT, std::nullopt, reply->Timestamp);
     }
-    if (!response) {
-        OnLoginGuest().Emit();
-        if (error) Log::Error("{}", *error);
-        return;
-    }
-    WithProperties::Cloud().GuestName = response->UserName;
-    AcceptIdentity(response->UserID, response->JWT, std::nullopt, response->Timestamp);
     OnLoginGuest().Emit();
 }
 
 void AuthManager::RealCompletion(std::optional<Network::RealAuthResponse> response, std::optional<std::string> error) {
     Log::Info("[auth] received response from authentication server");
     _waitingRealCrt.Stop();
-    if (response && LacksIdentity(response->JWT, response->UserID)) {
-        response.reset();
-        error = kNoIdentity;
+    if (const auto reply = Checked(std::move(response), error)) {
+        AcceptIdentity(reply->UserID, reply->JWT, std::pair(reply->Network, reply->NetworkID), reply->Timestamp);
     }
-    if (!response) {
-        OnLoginReal().Emit();
-        if (error) Log::Error("{}", *error);
-        return;
-    }
-    AcceptIdentity(response->UserID, response->JWT, std::pair(response->Network, response->NetworkID),
-                   response->Timestamp);
     OnLoginReal().Emit();
 }
 
