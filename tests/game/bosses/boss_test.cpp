@@ -253,6 +253,31 @@ TEST_F(BossTest, ATeleportHidesTheBossAndItsEffectsForAboutFourSecondsAndShowsTh
     EXPECT_LE(boss.Point().y, 2);
 }
 
+TEST_F(BossTest, TheFirstBossWandersWithinItsBandAndSpinsHalfATurnBetweenLegs) {
+    constexpr float kFight = 20;
+    ShipProperties::Damage() = 0;
+    StartBossLevel(5);
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kFight * 2); // against its stones
+    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    const float reach = 0.8f * WallRight::Instance()->BorderX();
+    float widest = 0;
+    bool spun = false;
+    for (int frame = 0; frame < kFight * Engine::Time::kFramesPerSecond; ++frame) {
+        const float before = TheBoss()->Owner().local.rotation;
+        game->RunFrames();
+        const Engine::Object& boss = TheBoss()->Owner();
+        const float turn = boss.local.rotation;
+        ASSERT_LE(std::abs(boss.Point().x), reach + 1e-4f);
+        ASSERT_GE(boss.Point().y, -1 - 1e-4f);
+        ASSERT_LE(boss.Point().y, 2 + 1e-4f);
+        ASSERT_TRUE(turn == 0 || turn == before + 5) << "a turn of " << turn << " after " << before;
+        widest = std::max(widest, turn);
+        spun = spun || (before == 170 && turn == 0);
+    }
+    EXPECT_EQ(widest, 170);
+    EXPECT_TRUE(spun) << "it never snapped back";
+}
+
 TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {
     ShipProperties::Damage() = 0;
     StartBossLevel(35);
