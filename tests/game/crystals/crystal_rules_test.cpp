@@ -3,6 +3,9 @@
 #include "engine/physics/rigid_body.h"
 #include "framework/data/with_properties.h"
 #include "game/battle/arena/arena.h"
+#include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/drops/bonus_in_game_component.h"
+#include "game/battle/bonuses/effects/field_effects.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
@@ -10,7 +13,9 @@
 #include "game/crystals/motion/spawners.h"
 #include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
+#include "game/data/ship_properties.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -24,11 +29,13 @@ namespace Parts = Shardvane::Scenes::GameScene::Crystals::Components;
 
 using CrystalRules = CrystalsTest;
 
-/// A crystal of its own, on the field at that place, standing still; the level counts it.
-CrystalChild& Place(Engine::Vec2 at, float hp = 10) {
+/// A crystal of its own, on the field at that place, standing still; the level counts it. `asleep` completes it before
+/// it wakes.
+CrystalChild& Place(Engine::Vec2 at, float hp = 10, void (*asleep)(CrystalChild&) = nullptr) {
     Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
     auto& crystal = object.Add<CrystalChild>();
     crystal.AddDefaultComponents(hp);
+    if (asleep) asleep(crystal);
     BattleProperties::LeftHP() = BattleProperties::TotalHP();
     object.MoveTo(at);
     object.SetActive(true);
@@ -187,6 +194,81 @@ TEST_F(CrystalRules, ACrystalHasOnePartOfEachKindAndHitPointsRoundedUp) {
     crystal.Add<Parts::HasRegenComponent>();
     EXPECT_THROW(crystal.Add<Parts::HasRegenComponent>(), std::invalid_argument);
     object.Destroy();
+}
+
+/// A special crystal, and what it leaves where it dies.
+struct Carrier {
+    std::string_view name;
+    const CrystalRecipe* recipe;
+    TypeCrystalColors color;
+    /// A falling item of that bonus.
+    std::optional<TypeBonus> drops;
+    /// The freeze sets in at once.
+    bool freezes = false;
+    /// Its own coin, and as many as it carries.
+    int fewestCoins = 1;
+};
+
+void PrintTo(const Carrier& carrier, std::ostream* out) { *out << carrier.name; }
+
+class EachCarrier : public CrystalsTest, public testing::WithParamInterface<Carrier> {};
+
+TEST_P(EachCarrier, LeavesWhatItCarriesWhereItDies) {
+    const Carrier& carrier = GetParam();
+    StartBattle(6);
+    Build(CrystalManagerV3::ConfigCrystal_Old); // which keeps the level from being won, and its bonuses with it
+    BaseCrystal& crystal = Build(*carrier.recipe);
+    Spawn(crystal, 1);
+    game->RunFrames(30);
+    EXPECT_EQ(crystal.GemColor(), carrier.color);
+    const Engine::Vec2 place = crystal.Owner().Point();
+    HitOf(crystal).Die();
+    game->RunFrames();
+    CloseBonusGuide();
+
+    EXPECT_GE(BattleProperties::Coins().Count(), static_cast<std::size_t>(carrier.fewestCoins));
+    EXPECT_EQ(Bonuses::BonusesManager::IsActive<Bonuses::FreezingComponent>(), carrier.freezes);
+    if (carrier.drops) {
+        bool dropped = false;
+        BattleProperties::Bonuses().ForEach<Bonuses::BaseBonusInGameComponent>([&](const auto& item) {
+            dropped = dropped || (item.Owner().IsActive() && item.Type() == *carrier.drops &&
+                                  glm::distance(item.Owner().Point(), place) < 0.5f);
+        });
+        EXPECT_TRUE(dropped) << "no " << NameOf(*carrier.drops) << " where it died";
+    }
+}
+
+using enum TypeCrystalColors;
+
+INSTANTIATE_TEST_SUITE_P(
+    Crystals, EachCarrier,
+    testing::Values(Carrier{"FreezingBonus", &CrystalManagerV3::ConfigCrystal_HasFreezingBonus, BLUE,
+                            TypeBonus::FREEZING},
+                    Carrier{"ShieldBonus", &CrystalManagerV3::ConfigCrystal_HasShieldBonus, RED, TypeBonus::SHIELD},
+                    Carrier{"Magnet", &CrystalManagerV3::ConfigCrystal_HasMagnet, RED, TypeBonus::SHIELD},
+                    Carrier{"FreezesOnDeath", &CrystalManagerV3::ConfigCrystal_OnlyFreezing, BLUE, std::nullopt, true},
+                    Carrier{"Coins", &CrystalManagerV3::ConfigCrystal_Coins, YELLOW, std::nullopt, false, 3}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CrystalRules, AnExplosiveBuiltForTheLevelBlastsFourWideAndOneMadeAwakeTwo) {
+    StartBattle();
+    const auto explosive = [](CrystalChild& crystal) { crystal.Add<Parts::ExplosiveComponent>(); };
+    CrystalChild& built = Place({-2, 3.5f}, 10, explosive); // as the level's are
+    CrystalChild& awake = Place({-2, -2});
+    explosive(awake); // as a breeder's offspring
+    HasHitComponent& nearBuilt = HitOf(Place({1, 3.5f}));
+    HasHitComponent& nearAwake = HitOf(Place({-0.5f, -2}));
+    HasHitComponent& beyondAwake = HitOf(Place({1, -2}));
+    game->RunFrames();
+    const int blast = 3 * ShipProperties::Damage();
+    ASSERT_GT(blast, 0);
+
+    HitOf(built).Die();
+    HitOf(awake).Die();
+    EXPECT_EQ(nearBuilt.HP(), 10 - blast) << "three away from the first";
+    EXPECT_EQ(nearAwake.HP(), 10 - blast) << "one and a half away from the second";
+    EXPECT_EQ(beyondAwake.HP(), 10) << "three away from the second";
+    EXPECT_TRUE(CountIsTrue());
 }
 
 } // namespace
