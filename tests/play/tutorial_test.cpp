@@ -112,6 +112,15 @@ TEST_F(TutorialTest, LeavingTheLevelBeforeTheNextStepShowsBringsItOnTheNextStart
     ExpectTheTutorialToGoOnFrom(2);
 }
 
+TEST_F(TutorialTest, TheGarageOpenedOverAStepLeavesItDueForTheNextStart) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    game->Tap("UpgradeButton");
+    game->Tap("Improvements.BackButton");
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    ExpectTheTutorialToGoOnFrom(1);
+}
+
 TEST_F(TutorialTest, QuittingWhileAStepShowsBringsItBackOnTheNextStart) {
     ASSERT_TRUE(StartLevelAsNewPlayer());
     ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
