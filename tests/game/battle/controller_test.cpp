@@ -6,6 +6,7 @@
 #include "framework/ui/menus_manager.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
+#include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
 
 #include <optional>
@@ -128,6 +129,25 @@ TEST_F(Controller, ALevelClearedWhileTheBattleWasPausedIsWonWhenItGoesOn) {
     game->RunFrames(3);
     EXPECT_THAT(Events(), Contains(GameSceneEventType::BATTLE_BEGIN_WIN));
     EXPECT_TRUE(RunUntilScreen(ScreenNames::kVictory));
+}
+
+TEST_F(Controller, ATutorialStepIsChosenOnlyInTheBattleAndNoScreenButTheStepsCanBeNamedAsOne) {
+    StartBattle();
+    EventManager::EmitEvent(GameEventType::GUIDE_CHOOSE_NEXT);
+    EXPECT_EQ(Occurrences(Events(), GameEventType::GUIDE_NEXT), 0) << "the battle's steps count as seen past level 2";
+    WithProperties::Common().Level = 1;
+    EventManager::EmitEvent(GameEventType::GUIDE_CHOOSE_NEXT);
+    EXPECT_EQ(Occurrences(Events(), GameEventType::GUIDE_NEXT), 1);
+
+    EXPECT_THROW(EventManager::EmitEvent(GameEventType::GUIDE_NEXT, std::string(ScreenNames::kVictory)),
+                 std::invalid_argument);
+    game->Tap("SettingsButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kSettings));
+    EXPECT_NO_THROW(EventManager::EmitEvent(GameEventType::GUIDE_NEXT, std::string(ScreenNames::kVictory)))
+        << "ignored while the battle is stopped";
+    Events();
+    EventManager::EmitEvent(GameEventType::GUIDE_CHOOSE_NEXT);
+    EXPECT_EQ(Occurrences(Events(), GameEventType::GUIDE_NEXT), 0) << "nor chosen behind another screen";
 }
 
 } // namespace
