@@ -8,6 +8,7 @@
 #include "game/crystals/levels/crystal_manager_v3.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/battle_properties.h"
+#include "game/data/constants.h"
 #include "game/data/game_event_type.h"
 
 namespace {
@@ -139,6 +140,48 @@ TEST_F(SpecialCrystals, TheLevelsEndTakesTheGeneratorsPattern) {
     BattleProperties::CrystalsChildren().Dispose();
     game->RunFrames();
     EXPECT_FALSE(pattern);
+}
+
+TEST_F(SpecialCrystals, ACrystalThatComesDuringAFreezeFreezesHalfASecondLaterUnlessItHasEnded) {
+    StartBattle(2);
+    SendShipAway();
+    BaseCrystal& late = Build(CrystalManagerV3::ConfigCrystal_Old);
+    BaseCrystal& later = Build(CrystalManagerV3::ConfigCrystal_Old);
+    const auto frozen = [](const BaseCrystal& crystal) {
+        return crystal.Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::Freeze);
+    };
+    Freeze(2);
+    game->RunFrames(kFramesPerSecond / 2);
+    Spawn(late, 0);
+    game->RunFrames(kFramesPerSecond / 4);
+    EXPECT_FALSE(frozen(late)) << "a quarter of a second after it came";
+    game->RunFrames(kFramesPerSecond / 2);
+    EXPECT_TRUE(frozen(late)) << "three quarters of a second after it came";
+
+    // One that comes just before the freeze ends has nothing to freeze for.
+    game->RunFrames(kFramesPerSecond / 2);
+    Spawn(later, 0);
+    game->RunFrames(kFramesPerSecond);
+    EXPECT_FALSE(Bonuses::BonusesManager::IsActive<Bonuses::FreezingComponent>());
+    EXPECT_FALSE(frozen(later));
+    EXPECT_TRUE(Falls(later));
+}
+
+TEST_F(SpecialCrystals, AnExtraMoveCrystalFallsFourTimesAsHardAsTheLevelsOthers) {
+    StartBattle(6);
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_ExtraMove);
+    const Engine::Handle<BaseCrystalComponent> middle = root.Owner().Require<Parts::CreateChildren>().children.front();
+    const Engine::Handle<BaseCrystalComponent> fast = middle->Owner().Require<Parts::CreateChildren>().children.front();
+    Spawn(root, 0);
+    game->RunFrames();
+    HitOf(root).Die();
+    game->RunFrames();
+    const float weight = middle->Owner().Require<CrystalVelocityChanger>().GravityScale();
+    EXPECT_FLOAT_EQ(weight, Constants::CRYSTAL_GRAVITY_SCALE_NORMAL);
+    HitOf(middle->Owner().Require<BaseCrystal>()).Die();
+    game->RunFrames(2);
+    ASSERT_TRUE(fast && fast->Owner().IsActive());
+    EXPECT_FLOAT_EQ(fast->Owner().Require<CrystalVelocityChanger>().GravityScale(), 4 * weight);
 }
 
 } // namespace
