@@ -1,6 +1,7 @@
 #include "engine/graphics/world_text.h"
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
+#include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/bonuses/bonuses_manager.h"
@@ -8,8 +9,10 @@
 #include "game/battle/guns/base_gun.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
+#include "game/bosses/actions/appearance_actions.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/bosses/bosses.h"
+#include "game/bosses/pieces.h"
 #include "game/bosses/stones/generate_crystals.h"
 #include "game/bosses/stones/stone_boss.h"
 #include "game/data/battle_properties.h"
@@ -276,6 +279,34 @@ TEST_F(BossTest, TheFirstBossWandersWithinItsBandAndSpinsHalfATurnBetweenLegs) {
     }
     EXPECT_EQ(widest, 170);
     EXPECT_TRUE(spun) << "it never snapped back";
+}
+
+TEST_F(BossTest, APieceFliesToItsTargetInASecondButOnlyShrinksOnceTheBattleGoesOn) {
+    using Boss::Components::OnMoveTargetAndDestroy;
+    StartBossLevel(5);
+    const auto throwPiece = [] {
+        Engine::Object& piece =
+            Engine::Instantiate(Engine::Template::Require(Boss::Components::AppearFromPieceComponent::prefPieceBoss),
+                                Engine::Vec3{-2, 3, 0});
+        piece.Add<OnMoveTargetAndDestroy>().SetTarget({2, 0, 0}); // five away
+        return Engine::Handle<Engine::Object>(piece);
+    };
+    const Engine::Handle<Engine::Object> arriving = throwPiece();
+    game->RunSeconds(0.9f);
+    ASSERT_TRUE(arriving);
+    EXPECT_LT(glm::distance(arriving->Point(), Engine::Vec2(2, 0)), 1);
+    game->RunSeconds(0.2f);
+    EXPECT_FALSE(arriving) << "it goes where it arrives";
+
+    const Engine::Handle<Engine::Object> held = throwPiece();
+    game->RunFrames(10);
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
+    const Engine::Vec2 where = held->Point();
+    const float scale = held->local.scale.x;
+    game->RunFrames(10);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->Point(), where);
+    EXPECT_NEAR(held->local.scale.x, scale - 10 * 0.002f, 1e-5f);
 }
 
 TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {
