@@ -2,7 +2,6 @@
 // without drawing, an ordinary battle against real time, the start menu's readiness, and what stays alive over a
 // hundred levels. No bare library does this work; the sprite and trigger benchmarks hold the comparisons.
 
-#include "engine/core/enum_names.h"
 #include "framework/data/with_properties.h"
 #include "game/data/ship_properties.h"
 #include "game/data/vocabulary.h"
@@ -42,10 +41,7 @@ class Game {
 public:
     Game() : _driver(Options{{{.data = _data.Path()}}}) {
         RunUntil([&] { return IsPressable("GameManager.StartGame"); });
-        for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
-            _driver.Set(step, "true");
-        for (const Shardvane::TypeBonus bonus : Engine::kValuesOf<Shardvane::TypeBonus>)
-            _driver.Set(fmt::format("BONUS_GUIDE_{}_FINISHED", Engine::NameOf(bonus)), "true");
+        _driver.SkipGuides();
     }
 
     Driver& operator*() { return _driver; }

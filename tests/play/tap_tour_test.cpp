@@ -32,7 +32,7 @@ protected:
 
 TEST_F(TapTour, EveryScreenIsReachedByTouchesAndLeftAgainAndABattleStillStarts) {
     ASSERT_TRUE(RunUntilButton(kStartMenu));
-    SkipTheTutorial();
+    game->SkipGuides();
 
     // The start menu's ways out, each with its way back.
     Visit("UpgradeButton", "MENU_UPGRADES", "Improvements.BackButton", kStartMenu);

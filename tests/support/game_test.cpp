@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "game/battle/projectiles/base_bullet.h"
 #include "game/data/contacts.h"
-#include "game/data/vocabulary.h"
 
 namespace Testing {
 
@@ -64,16 +63,8 @@ testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float s
 
 testing::AssertionResult GameTest::StartLevel() {
     if (testing::AssertionResult shown = RunUntilButton("GameManager.StartGame"); !shown) return shown;
-    SkipTheTutorial();
+    game->SkipGuides();
     return StartLevelAsNewPlayer();
-}
-
-void GameTest::SkipTheTutorial() {
-    for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
-        game->Set(step, "true");
-    // A bonus's guide, which only a button closes, would stop the battle at its first catch.
-    for (const Shardvane::TypeBonus bonus : kValuesOf<Shardvane::TypeBonus>)
-        game->Set(fmt::format("BONUS_GUIDE_{}_FINISHED", NameOf(bonus)), "true");
 }
 
 void GameTest::CloseBonusGuide() {

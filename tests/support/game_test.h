@@ -30,8 +30,6 @@ protected:
     [[nodiscard]] testing::AssertionResult RunUntilButton(std::string_view name, float seconds = kPatience);
     /// Presses PLAY on the start menu as a player who has seen the tutorial, and waits for the battle.
     [[nodiscard]] testing::AssertionResult StartLevel();
-    /// Marks the tutorial's steps and every bonus's first-use guide as seen, so that none of them stops a battle.
-    void SkipTheTutorial();
     /// Taps the button that closes a bonus's first-use guide, if one is shown, as a player who has read it.
     void CloseBonusGuide();
     /// Steers under the lowest crystal until the defeat screen shows.

@@ -11,6 +11,7 @@
 #include "framework/ui/menus_manager.h"
 #include "game/battle/ship/player.h"
 #include "game/data/screen_names.h"
+#include "game/data/vocabulary.h"
 
 namespace Playtest {
 
@@ -143,6 +144,13 @@ void Driver::Set(std::string_view key, std::string_view text) {
             if (Cloud::Storage().IsFullyLoaded()) Cloud::Storage().loaded.Disconnect(*this);
         });
     }
+}
+
+void Driver::SkipGuides() {
+    for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
+        Set(step, "true");
+    for (const Shardvane::TypeBonus bonus : kValuesOf<Shardvane::TypeBonus>)
+        Set(fmt::format("BONUS_GUIDE_{}_FINISHED", NameOf(bonus)), "true");
 }
 
 Happenings Driver::TakeJournal() {

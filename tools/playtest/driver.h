@@ -57,6 +57,8 @@ public:
     std::optional<std::string> Get(std::string_view key) const;
     /// Whatever its persistence rule.
     void Set(std::string_view key, std::string_view text);
+    /// As a player who has seen every guide: neither the tutorial's steps nor a bonus's first catch stop a battle.
+    void SkipGuides();
 
     /// Ends the rewarded advert that is showing.
     void EndAdvert(bool reward) { _platform.channel->EndAdvert(reward); }
