@@ -7,14 +7,11 @@
 namespace Shardvane::Scenes::GameScene::Guns {
 
 void AimedGun::Init(Template bp, Sprite sprite) {
-    constexpr float kSpawnHeight = 3;
-    constexpr float kTargetHeight = 300;
-
     BaseGun::Init(bp, sprite);
     _ownLines = Lines;
     Object& holder = AddHolder(_layout.holder);
-    spawnBulletLine = {holder, "spawner_", Lines + kSprayLines, _layout.spawnSpacing, kSpawnHeight};
-    targetBulletLine = {holder, "target_", Lines + kSprayLines, _layout.targetSpacing, kTargetHeight};
+    spawnBulletLine = {holder, "spawner_", Lines + kSprayLines, _layout.spawnSpacing, _layout.spawnHeight};
+    targetBulletLine = {holder, "target_", Lines + kSprayLines, _layout.targetSpacing, _layout.targetHeight};
     UseLines(_ownLines);
 }
 

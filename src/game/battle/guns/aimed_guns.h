@@ -13,14 +13,18 @@ public:
     void End_BulletSpray() override { UseLines(_ownLines); }
 
 protected:
+    /// In the gun's own units.
     struct Layout {
         const char* holder;
         float spawnSpacing;
+        float spawnHeight;
         float targetSpacing;
+        float targetHeight;
     };
 
-    static constexpr Layout kNarrow{.holder = "SpawnerBullet", .spawnSpacing = 1, .targetSpacing = 5};
-    static constexpr Layout kWide{.holder = "SpawnerTesla", .spawnSpacing = 2, .targetSpacing = 10};
+    /// The rail's and the tesla's, twice as far apart as the bullets'.
+    static constexpr Layout kWide{
+        .holder = "SpawnerTesla", .spawnSpacing = 2, .spawnHeight = 3, .targetSpacing = 10, .targetHeight = 300};
 
     explicit AimedGun(Layout layout) : _layout(layout) {}
 
@@ -39,7 +43,18 @@ private:
 
 class GunBullet : public AimedGun {
 public:
-    GunBullet() : AimedGun(kNarrow) {}
+    // The spacing and the height of its rows of spawn points and targets.
+    static constexpr float offsetSpawnX_local = 1;
+    static constexpr float offsetSpawnY_local = 3;
+    static constexpr float offsetTargetX_local = 5;
+    static constexpr float offsetTargetY_local = 300;
+
+    GunBullet()
+        : AimedGun({.holder = "SpawnerBullet",
+                    .spawnSpacing = offsetSpawnX_local,
+                    .spawnHeight = offsetSpawnY_local,
+                    .targetSpacing = offsetTargetX_local,
+                    .targetHeight = offsetTargetY_local}) {}
     TypeGun CurrentTypeGun() const override { return TypeGun::BULLET; }
 
 private:
