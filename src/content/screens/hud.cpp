@@ -45,9 +45,9 @@ Element BossTimer(Object& screen) {
     constexpr float kBelowTheTop = 1100;
     const Element timer = Column(screen, Theme::kSmallGap).Named("BossTimer").At(Anchor::kTop, {0, kBelowTheTop});
     auto& title = timer.Add<Boss::BossTimerComponent>();
-    title._text = Heading(timer).TextColor(Theme::kRedText).Hidden();
+    title._text = Heading(timer).TextSize(Theme::kTitleSize).TextColor(Theme::kRedText).Hidden();
     // It hides itself once it is listening.
-    Value(timer).TextColor(Theme::kGoldText).With<Boss::BossSecondsTimerComponent>();
+    Value(timer).TextSize(Theme::kHugeSize).TextColor(Theme::kGoldText).With<Boss::BossSecondsTimerComponent>();
     return timer;
 }
 
