@@ -110,6 +110,9 @@ NodePtr BaseBossBehaviour::EndSatellites(const std::vector<std::string_view>& ke
 }
 
 void BaseBossBehaviour::OnStart() {
+    // Every boss begins alive and not yet created; each adds what its own tree reads.
+    Blackboard().Set(IS_DEATH, false);
+    Blackboard().Set(IS_CREATE, false);
     ConfigureBlackboard();
     _behaviour = Root(Blackboard(), _clock,
                       WithService(

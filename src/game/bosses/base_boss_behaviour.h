@@ -60,7 +60,7 @@ public:
 protected:
     /// The part of the tree under the root and the blackboard service.
     virtual NodePtr Build() = 0;
-    /// Stores the keys that the tree starts from.
+    /// Stores the keys that the tree starts from, beside the death and creation flags, which start false.
     virtual void ConfigureBlackboard() {}
     /// Called every `TIMER_UPDATE_BLACKBOARDS` seconds of the boss's clock.
     virtual void UpdateBlackboards() {}

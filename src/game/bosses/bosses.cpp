@@ -39,8 +39,6 @@ int Squared(int level, int times) { return times * level * level; }
 
 void Boss1::ConfigureBlackboard() {
     constexpr int kHpPerLevel = 15;
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, 1.0f);
     Blackboard().Set(HP, kHpPerLevel * Level());
 }
@@ -62,8 +60,6 @@ NodePtr Boss1::Build() {
 // Boss 2
 
 void Boss2::ConfigureBlackboard() {
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(HP, Squared(Level(), 3));
     Blackboard().Set(BODY_IMG, sr);
 }
@@ -90,8 +86,6 @@ void Boss3::OnEnable() {
 
 void Boss3::ConfigureBlackboard() {
     constexpr float kStoneTimer = 10;
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, 1.0f);
     Blackboard().Set(HP, Squared(Level(), 3));
     Blackboard().Set(CREATE_STONE, kStoneTimer);
@@ -122,8 +116,6 @@ NodePtr Boss3::Build() {
 // Boss 4
 
 void Boss4::ConfigureBlackboard() {
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, 2.0f);
     Blackboard().Set(HP, Squared(Level(), 3));
 }
@@ -148,8 +140,6 @@ NodePtr Boss4::Build() {
 
 void Boss5::ConfigureBlackboard() {
     constexpr float kTimerRegen = 5;
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, 3.0f);
     Blackboard().Set(HP, static_cast<int>(std::ceil(2.0 * Level() * Level())));
     Blackboard().Set(TIMER_REGEN, kTimerRegen);
@@ -180,8 +170,6 @@ void Boss6::OnEnable() {
 void Boss6::ConfigureBlackboard() {
     constexpr int kSatellites = 4;
     constexpr float kTimerRegen = 5;
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, 2.0f);
     Blackboard().Set(HP, Squared(Level(), 3));
     Blackboard().Set(COUNT_SATELLITE, kSatellites);
@@ -225,8 +213,6 @@ void Boss7::OnEnable() {
 
 void Boss7::ConfigureBlackboard() {
     constexpr float kTimerRegen = 5;
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
     Blackboard().Set(SPEED_BOSS, DEFAULT_SPEED);
     Blackboard().Set(HP, Squared(Level(), 3));
     Blackboard().Set(TIMER_REGEN, kTimerRegen);
@@ -261,11 +247,7 @@ void BossSatellite::OnStart() {
     Owner().local.scale *= 0.5f;
 }
 
-void BossSatellite::ConfigureBlackboard() {
-    Blackboard().Set(IS_DEATH, false);
-    Blackboard().Set(IS_CREATE, false);
-    Blackboard().Set(HP, Squared(Level(), 2));
-}
+void BossSatellite::ConfigureBlackboard() { Blackboard().Set(HP, Squared(Level(), 2)); }
 
 NodePtr BossSatellite::Build() {
     const float pause = Random::Float(2, 5);
