@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include "game/battle/arena/arena.h"
+#include "game/battle/tutorial/menu_step_guides.h"
+
 namespace Testing {
 namespace {
 
@@ -26,11 +29,12 @@ protected:
 
     int Count(std::string_view event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
-    /// Reads the step that shows, and lifts the finger again.
+    /// Reads the step that shows with a fresh touch, and keeps the finger down to steer, as the battle runs slowly
+    /// without it.
     void CloseTheStep() {
-        game->Touch({0.5f, 0.85f});
-        game->RunFrames();
         game->Lift();
+        game->RunFrames();
+        game->Touch({0.5f, 0.85f});
         game->RunFrames();
     }
 
@@ -82,6 +86,34 @@ TEST_F(TutorialTest, AStepsCloseButtonGoesOnAsATouchDoesAndIsCounted) {
     EXPECT_EQ(std::ranges::count(journal.events, "GUIDE_CLOSE"), 1) << "the press is not a touch that closes it again";
     EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "True");
     EXPECT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5)) << "the next step follows";
+}
+
+TEST_F(TutorialTest, TheThirdStepWritesWhereToGoOutFromUnderTheCrystals) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    game->Touch({0.5f, 0.85f});
+    for (const char* step : {"MENU_STEP_GUIDE_1", "MENU_STEP_GUIDE_2"}) {
+        ASSERT_TRUE(RunUntilScreen(step, 10));
+        CloseTheStep();
+    }
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_3", 10));
+    game->RunSeconds(1);
+
+    const Engine::WorldText& words = *Shardvane::Scenes::GameScene::MenuStep3Guide::Instance()->moveHere;
+    ASSERT_TRUE(words.Owner().IsActive());
+    EXPECT_EQ(words.text, "Move here");
+    const Engine::Vec2 at = words.Owner().Point();
+    EXPECT_LT(std::abs(at.x) + words.maxWidth / 2, Shardvane::Scenes::GameScene::WallRight::Instance()->BorderX())
+        << "within the walls";
+    int crystals = 0;
+    for (const Playtest::Thing& thing : Playtest::Field::Read().things) {
+        if (thing.kind != Playtest::ThingKind::crystal) continue;
+        ++crystals;
+        EXPECT_GT(std::abs(thing.position.x - at.x), thing.radius) << "a crystal hangs over the way out";
+    }
+    EXPECT_GT(crystals, 0);
+
+    CloseTheStep();
+    EXPECT_FALSE(words.Owner().IsActive());
 }
 
 TEST_F(TutorialTest, APauseBeforeTheFirstStepShowsHoldsItBackUntilTheBattleGoesOn) {

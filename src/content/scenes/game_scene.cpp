@@ -2,6 +2,7 @@
 
 #include "content/battle/battle_content.h"
 #include "content/crystals/crystal_content.h"
+#include "content/kit/theme.h"
 #include "content/screens/bonus_screens.h"
 #include "content/screens/end_screens.h"
 #include "content/screens/garage.h"
@@ -54,6 +55,18 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     return bonuses;
 }
 
+/// The words on the field by which the tutorial's third step shows the ship a way out from under the crystals. They
+/// stand above the step's screen, as the ship does while a step shows.
+void AddMoveHere(Scene& scene, MenuStep3Guide& step) {
+    Object& words = scene.Add("MoveHere");
+    auto& text = words.Add<WorldText>("", SortingLayer::Guide);
+    text.color = Theme::kCyanText;
+    text.size = 0.4f;
+    text.maxWidth = 2.4f;
+    words.SetActive(false);
+    step.moveHere = text;
+}
+
 } // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -75,6 +88,7 @@ void BuildGameScene(Scene& scene) {
     AddCrystalGenerator(scene);
 
     const BonusScreenPieces pieces = AddScreens(scene.Add("Canvas"), canvasScript);
+    AddMoveHere(scene, *canvasScript.menuStep3Guide);
     AddBonuses(scene, ship, pieces);
 }
 

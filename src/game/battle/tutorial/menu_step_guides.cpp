@@ -7,9 +7,13 @@
 #include "game/battle/flow/canvas_script.h"
 #include "game/battle/guns/base_gun.h"
 #include "game/battle/ship/player.h"
+#include "game/data/battle_properties.h"
 #include "game/data/game_event_type.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
+
+#include <array>
+#include <limits>
 
 namespace Shardvane::Scenes::GameScene {
 namespace {
@@ -121,7 +125,10 @@ void MenuStep2Guide::Show() {
 }
 
 void MenuStep3Guide::OnEnable() {
-    if (moveHere) moveHere->text = Strings::T("ui.guides.step_3.shadow.title");
+    if (moveHere) {
+        moveHere->text = Strings::T("ui.guides.step_3.shadow.title");
+        moveHere->Owner().SetActive(false);
+    }
     BaseMenuGuide::OnEnable();
 }
 
@@ -132,6 +139,31 @@ void MenuStep3Guide::Show() {
     Player::Instance()->BeforeGuide();
     EventManager::EmitEvent(GameEventType::CRYSTAL_ON_SCREEN);
     ShowParts(false);
+    PointTheWayOut();
+}
+
+void MenuStep3Guide::PutAway() {
+    BaseMenuGuide::PutAway();
+    if (moveHere) moveHere->Owner().SetActive(false);
+}
+
+void MenuStep3Guide::PointTheWayOut() {
+    // The middle first, where the tutorial has put the ship: it wins a tie.
+    constexpr std::array kLanes{0.f, -1.5f, 1.5f};
+    constexpr float kAboveTheShip = 1.2f;
+    const auto player = Player::Instance();
+    if (!moveHere || !player) return;
+
+    float way = kLanes.front();
+    float widestGap = -1;
+    for (const float lane : kLanes) {
+        float gap = std::numeric_limits<float>::infinity();
+        BattleProperties::AllCrystals().Active().ForEach(
+            [&](const BaseGameObject& crystal) { gap = std::min(gap, std::abs(crystal.Owner().Point().x - lane)); });
+        if (gap > widestGap) std::tie(way, widestGap) = std::pair(lane, gap);
+    }
+    moveHere->Owner().MoveTo({way, player->Owner().Point().y + kAboveTheShip});
+    moveHere->Owner().SetActive(true);
 }
 
 void SlowMotionInfoComponent::OnStart() { Owner().SetActive(WithProperties::Common().Level <= LAST_LEVEL); }

@@ -35,8 +35,10 @@ private:
     Routine Render();
     void Close();
     void MarkDone();
+
+protected:
     /// Hides the step and gives the ship back to the player.
-    void PutAway();
+    virtual void PutAway();
 };
 
 class MenuStep1Guide final : public BaseMenuGuide, public Singleton<MenuStep1Guide> {
@@ -86,6 +88,9 @@ private:
     bool IsDue() const override;
     void OnEnable() override;
     void Show() override;
+    void PutAway() override;
+    /// Writes `moveHere` on the ship's line, in the lane that lies farthest from every crystal.
+    void PointTheWayOut();
 };
 
 /// The hint about slow motion, which only the early levels need.
