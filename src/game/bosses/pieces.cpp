@@ -52,11 +52,15 @@ void OnRegenHP::OnStart() {
     if (auto* hit = Owner().Get<BossHasHitComponent>()) _bossHasHitComponent = *hit;
 }
 
+void OnRegenHP::OnEndCreate() {
+    corotineRegen.Stop();
+    corotineRegen = StartRoutine(Regenerate());
+}
+
 Routine OnRegenHP::Regenerate() {
     constexpr float kGlow = 2;
-    Object& funnel = Instantiate(Template::Require(prefFunnerHP), Owner().Position(), &Owner());
-    funnerHP = funnel;
-    const Handle<ParticleSystem> particles = funnel.GetInChildren<ParticleSystem>();
+    if (!funnerHP) funnerHP = Instantiate(Template::Require(prefFunnerHP), Owner().Position(), &Owner());
+    const Handle<ParticleSystem> particles = funnerHP->GetInChildren<ParticleSystem>();
     co_await Seconds(TimerRegen);
     while (isWorkRegen) {
         if (particles) particles->Play();

@@ -53,7 +53,8 @@ private:
     void OnStart() override;
 
     void OnStopLevel() { isWorkRegen = !isWorkRegen; }
-    void OnEndCreate() { corotineRegen = StartRoutine(Regenerate()); }
+    /// Heard again, it begins again: one healing at a time, which its death ends.
+    void OnEndCreate();
     void OnDestroyBoss() { corotineRegen.Stop(); }
     Routine Regenerate();
 

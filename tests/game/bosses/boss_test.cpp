@@ -10,6 +10,7 @@
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/bosses/actions/appearance_actions.h"
+#include "game/bosses/actions/movement_actions.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/bosses/bosses.h"
 #include "game/bosses/pieces.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <typeinfo>
@@ -101,6 +103,25 @@ protected:
         boss.Stop();
         return boss;
     }
+
+    /// Stones of the boss on the field.
+    static int Stones() {
+        int count = 0;
+        BattleProperties::CrystalsChildren().Active().ForEach<Boss::StoneBoss>(
+            [&](const Boss::StoneBoss&) { ++count; });
+        return count;
+    }
+    /// A tree of the test's own over the boss's blackboard, which runs `node` once, a tick at each call.
+    struct OwnTree {
+        OwnTree(BaseBossBehaviour& boss, Trees::NodePtr node)
+            : root(boss.Blackboard(), clock, Trees::Sequence(std::move(node), Trees::WaitUntilStopped())) {
+            root.Start();
+        }
+        void Tick() { clock.Advance(Engine::Time::Delta()); }
+
+        Trees::Clock clock;
+        Trees::Root root;
+    };
 
     /// Throws a stone onto the ship, and the battle is lost.
     void CrashTheShip() {
@@ -307,6 +328,80 @@ TEST_F(BossTest, APieceFliesToItsTargetInASecondButOnlyShrinksOnceTheBattleGoesO
     ASSERT_TRUE(held);
     EXPECT_EQ(held->Point(), where);
     EXPECT_NEAR(held->local.scale.x, scale - 10 * 0.002f, 1e-5f);
+}
+
+TEST_F(BossTest, TheRegenerationThatNoBossUsesHealsFromTheEndOfTheEntranceToTheDeath) {
+    using Boss::Components::OnRegenHP;
+    using Boss::Components::RegenHPComponent;
+    constexpr int kHeal = 7;
+    ShipProperties::Damage() = 0; // the boss's hit points change by the healing alone
+    StartBossLevel(5);
+    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    BaseBossBehaviour& boss = *TheBoss();
+    const OwnTree tree(boss, std::make_shared<RegenHPComponent>(boss, kHeal)->ToAction());
+    const OnRegenHP* worker = boss.Owner().Get<OnRegenHP>();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->TimerRegen, OnRegenHP::TIMER_REGEN);
+    EXPECT_EQ(worker->CountRegenHP, kHeal);
+    game->RunFrames();
+
+    const int hp = Hp();
+    EventManager::EmitEvent(GameEventType::END_CREATE_BOSS);
+    game->RunSeconds(1);
+    EventManager::EmitEvent(GameEventType::END_CREATE_BOSS); // begins it again, and only once
+    game->RunSeconds(6.9f);
+    EXPECT_EQ(Hp(), hp) << "five seconds, then two of the funnel";
+    game->RunSeconds(0.2f);
+    EXPECT_EQ(Hp(), hp + kHeal);
+    EventManager::EmitEvent(GameEventType::DESTROY_BOSS);
+    game->RunSeconds(6);
+    EXPECT_EQ(Hp(), hp + kHeal) << "a dying boss heals no more";
+}
+
+TEST_F(BossTest, TheActionsThatNoBossUsesCountTheTimerDownAndNoteWhereTheBossIs) {
+    using Boss::Components::AwaitComponent;
+    using Boss::Components::PlayerPositionComponent;
+    StartBossLevel(5);
+    BaseBossBehaviour& boss = *TheBoss();
+    boss.Stop(); // its own tree holds it where it is
+    Trees::Blackboard& board = boss.Blackboard();
+    board.Set(AwaitComponent::TIMER, 0.5f);
+    OwnTree tree(boss, Trees::Sequence(std::make_shared<AwaitComponent>(boss)->ToAction(),
+                                       std::make_shared<PlayerPositionComponent>(boss)->ToAction()));
+    int ticks = 0;
+    for (; board.Get<float>(AwaitComponent::TIMER) > 0 && ticks < Engine::Time::kFramesPerSecond; ++ticks) {
+        game->RunFrames();
+        tree.Tick();
+    }
+    EXPECT_NEAR(ticks, Engine::Time::kFramesPerSecond / 2, 1);
+    game->RunFrames();
+    tree.Tick();
+    EXPECT_EQ(board.Get<float>(AwaitComponent::TIMER), 0);
+    const Engine::Vec3 place = boss.Owner().Position();
+    EXPECT_EQ(board.Get<Engine::Vec3>(PlayerPositionComponent::PLAYER_POSITION), place);
+    EXPECT_FLOAT_EQ(board.Get<float>(PlayerPositionComponent::PLAYER_DISTANCE), glm::length(place));
+}
+
+TEST_F(BossTest, TheStoneTryOutThrowsAStoneEverySoOftenFromItsFirstSecondOn) {
+    StartBossLevel(5);
+    HoldFire();
+    Engine::Object& thrower = Engine::Object::Create("StoneTryOut");
+    thrower.MoveTo({-2, 3}); // away from the ship, which the stones fall past
+    auto& tryOut = thrower.Add<Boss::TestGeneratorStone>();
+    tryOut.prefStone = Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone);
+    tryOut.timerGenerator = 0.5f;
+    game->RunSeconds(0.9f);
+    EXPECT_EQ(Stones(), 0);
+    game->RunSeconds(0.2f);
+    EXPECT_EQ(Stones(), 1);
+    EXPECT_EQ(Occurrences(Events(), "START_BATTLE"), 1);
+    BattleProperties::CrystalsChildren().Active().ForEach<Boss::StoneBoss>(
+        [&](const Boss::StoneBoss& stone) { EXPECT_EQ(stone.HP(), tryOut.HP); });
+    game->RunSeconds(1);
+    EXPECT_EQ(Stones(), 3);
+    tryOut.isGenerated = false;
+    game->RunSeconds(0.6f);
+    EXPECT_EQ(Stones(), 3) << "switched off";
 }
 
 TEST_F(BossTest, TheLastBossPressesDownOnTheShipAndClimbsBackAfterAContinue) {
