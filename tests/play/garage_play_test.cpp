@@ -6,7 +6,7 @@
 #include "game/data/battle_properties.h"
 #include "game/data/game_properties.h"
 #include "game/data/ship_properties.h"
-#include "game/meta/garage/weapons.h"
+#include "game/meta/garage/guns/weapons.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>

@@ -5,11 +5,11 @@
 #include "game/data/crystal_resources_data_manager.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/coins/get_coin_manager.h"
-#include "game/meta/garage/buy_buttons.h"
 #include "game/meta/garage/guides.h"
+#include "game/meta/garage/guns/weapons.h"
 #include "game/meta/garage/menu_improvements.h"
-#include "game/meta/garage/upgrades_manager.h"
-#include "game/meta/garage/weapons.h"
+#include "game/meta/garage/upgrades/buy_buttons.h"
+#include "game/meta/garage/upgrades/upgrades_manager.h"
 #include "game/meta/rewards/rewarded_advert.h"
 
 namespace Shardvane::Content {

@@ -7,7 +7,7 @@
 #include "game/data/game_properties.h"
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
-#include "game/meta/garage/buy_buttons.h"
+#include "game/meta/garage/upgrades/buy_buttons.h"
 #include "online/storage_manager.h"
 
 namespace Shardvane::Scenes::GameScene {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/base_button.h"
-#include "game/meta/garage/upgrades_manager.h"
-#include "game/meta/garage/weapons.h"
+#include "game/meta/garage/guns/weapons.h"
+#include "game/meta/garage/upgrades/upgrades_manager.h"
 
 #include <vector>
 

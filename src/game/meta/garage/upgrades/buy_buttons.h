@@ -3,7 +3,7 @@
 #include "engine/ui/slider.h"
 #include "framework/localization/translation.h"
 #include "framework/ui/base_button.h"
-#include "game/meta/garage/upgrades_manager.h"
+#include "game/meta/garage/upgrades/upgrades_manager.h"
 
 namespace Shardvane::Scenes::GameScene {
 

@@ -1,4 +1,4 @@
-#include "game/meta/garage/weapons.h"
+#include "game/meta/garage/guns/weapons.h"
 
 #include "engine/core/main_thread_queue.h"
 #include "framework/localization/strings.h"

@@ -1,4 +1,4 @@
-#include "game/meta/garage/upgrades_manager.h"
+#include "game/meta/garage/upgrades/upgrades_manager.h"
 
 #include "framework/common/event_manager.h"
 #include "game/data/game_event_type.h"

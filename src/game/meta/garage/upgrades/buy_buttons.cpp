@@ -1,4 +1,4 @@
-#include "game/meta/garage/buy_buttons.h"
+#include "game/meta/garage/upgrades/buy_buttons.h"
 
 #include "engine/core/main_thread_queue.h"
 #include "framework/localization/strings.h"
