@@ -20,7 +20,7 @@ public:
         const auto list = Resources::LoadText("Translations/list");
         if (!list) return;
         Log::Info("[translation] begin we found `translation.txt` file, let's boot it");
-        for (const std::string_view entry : StringHelpers::Split(*list, '\n')) {
+        for (const std::string_view entry : StringHelpers::Lines(*list)) {
             Log::Info("[translation] begin processing {0}", entry);
             AddFile(StringHelpers::Trim(entry));
             Log::Info("[translation] done processing {0}", entry);
@@ -41,7 +41,7 @@ private:
     void AddFile(std::string_view name) {
         const auto file = Resources::LoadText(fmt::format("Translations/langs/{}", name));
         if (!file) return;
-        for (const std::string_view line : StringHelpers::Split(*file, '\n')) {
+        for (const std::string_view line : StringHelpers::Lines(*file)) {
             if (!StringHelpers::Trim(line).empty()) AddLine(StringHelpers::Trim(line, "\r"));
         }
     }

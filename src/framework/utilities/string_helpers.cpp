@@ -33,6 +33,12 @@ std::vector<std::string_view> StringHelpers::Split(std::string_view text, char s
     return pieces;
 }
 
+std::vector<std::string_view> StringHelpers::Lines(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.ends_with('\n')) text.remove_suffix(1);
+    return Split(text, '\n');
+}
+
 std::string StringHelpers::Replace(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (std::size_t at = 0; (at = text.find(from)) != std::string_view::npos; text.remove_prefix(at + from.size())) {

@@ -20,6 +20,8 @@ public:
     static std::string_view Trim(std::string_view text, std::string_view characters = kWhiteSpace);
     /// Keeps the empty pieces.
     static std::vector<std::string_view> Split(std::string_view text, char separator);
+    /// Each line ends at a line feed, which the last may lack: "a\n\nb\n" holds three lines, the second empty.
+    static std::vector<std::string_view> Lines(std::string_view text);
     static std::string Replace(std::string_view text, std::string_view from, std::string_view to);
     static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -40,6 +40,8 @@ TEST_F(Texts, AreCleanedAndBadLinesAreSkipped) {
     EXPECT_EQ(T("lines"), "One\nTwo");
     EXPECT_EQ(T("twice"), "2");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("too few fields"), HasSubstr("key: a, value: b")));
+    // One for each line of the list: the line feed that ends its last line begins no other.
+    EXPECT_THAT(log.lines, Contains(StartsWith("[translation] begin processing")).Times(2));
 }
 
 TEST_F(Texts, WithoutEnglishGiveMarkers) {
