@@ -111,5 +111,45 @@ TEST_F(TapTour, EveryScreenIsReachedByTouchesAndLeftAgainAndABattleStillStarts) 
     EXPECT_EQ(game->ReadState().counts.errors, 0);
 }
 
+TEST_F(TapTour, AButtonAnswersATapWhileItsScreenIsStillMovingAndOnlyShowsOnceItCanBeSeen) {
+    ASSERT_TRUE(RunUntilButton(kStartMenu));
+    game->Tap("UpgradeButton");
+    ASSERT_TRUE(RunUntilScreen("MENU_UPGRADES"));
+    game->RunSeconds(0.5f);
+
+    // The gun's cards pulled by less than half a card spring back, and a button on them is tapped on the way.
+    constexpr float kRow = 0.6f;
+    for (const float x : {0.6f, 0.55f, 0.5f, 0.45f, 0.4f}) {
+        game->Touch({x, kRow});
+        game->RunFrames();
+    }
+    game->RunFrames(20);
+    game->Lift();
+    game->RunFrames();
+    constexpr std::string_view kBoost = "MaxAdButton:PRIMARY:DAMAGE";
+    // Its neighbour, which stays when the boost has been taken.
+    const auto cardsAt = [&] {
+        const Playtest::Button* neighbour = game->ReadState().FindButton("WatchAdBuyButton:PRIMARY:DAMAGE");
+        return neighbour ? std::optional(neighbour->rect.min.x) : std::nullopt;
+    };
+    const std::optional<float> before = cardsAt();
+    ASSERT_TRUE(before);
+    game->TakeJournal();
+    EXPECT_NO_THROW(game->Tap(kBoost));
+    EXPECT_GT(cardsAt().value_or(0), *before + 0.1f) << "the cards were still springing back";
+    EXPECT_THAT(game->TakeJournal().events, testing::Contains("BUY_UPGRADE_BY_PRIMARY_DAMAGE"));
+
+    // A bonus caught between frames opens its guide, which shows its button once it has begun to fade in.
+    game->Tap("PlayButton");
+    ASSERT_TRUE(RunUntilScreen("BATTLE_MENU"));
+    game->Set("BONUS_GUIDE_BOMB_FINISHED", "false");
+    game->CatchBonus("BOMB");
+    EXPECT_FALSE(game->ReadState().FindButton("BonusGuideCloseButton:BOMB"));
+    game->RunFrames();
+    EXPECT_NO_THROW(game->Tap("BonusGuideCloseButton:BOMB"));
+    EXPECT_FALSE(game->ReadState().FindButton("BonusGuideCloseButton:BOMB"));
+    EXPECT_EQ(game->ReadState().screen, "BATTLE_MENU");
+}
+
 } // namespace
 } // namespace Testing

@@ -19,7 +19,15 @@ using namespace Extensions::Ostrovane;
 using Json = nlohmann::json;
 using testing::HasSubstr;
 
-/// A list of twenty buttons, five of them in view, each of which emits its name.
+/// Locks its button while a finger is on it, as a screen that is closing would.
+class LocksWhenPressed final : public Component {
+    void OnFrame() override {
+        if (auto& button = Owner().Require<UiButton>(); button.IsPressed()) button.interactable = false;
+    }
+};
+
+/// A list of twenty buttons, five of them in view, each of which emits its name. The second is locked, the third
+/// hidden, the fourth wholly faded out and the fifth locks when pressed.
 void BuildList(Scene& scene) {
     scene.Add("Bus").Add<EventManager>();
     Object& screen = scene.Add("Screen");
@@ -36,6 +44,8 @@ void BuildList(Scene& scene) {
         button.interactable = row != 1;
         button.clicked.Connect(object, [name = object.name] { EventManager::EmitEvent(name); });
         object.SetActive(row != 2);
+        if (row == 3) object.Require<Widget>().opacity = 0;
+        if (row == 4) object.Add<LocksWhenPressed>();
     }
 }
 
@@ -64,6 +74,8 @@ TEST_F(PlaytestTest, ATapIsARealTouchThatScrollsToItsButton) {
 TEST_F(PlaytestTest, AButtonThatAPlayerCouldNotPressCannotBeTapped) {
     EXPECT_THAT(ErrorOf("tap Row:1"), HasSubstr("not interactable"));
     EXPECT_THAT(ErrorOf("tap Row:2"), HasSubstr("no button"));
+    EXPECT_THAT(ErrorOf("tap Row:3"), HasSubstr("no button"));
+    EXPECT_THAT(ErrorOf("tap Row:4"), HasSubstr("did not answer"));
     ChannelSdk::Get().Call("ShowLogin");
     EXPECT_THAT(ErrorOf("tap Row:0"), HasSubstr("covered"));
     EXPECT_EQ(game->ReadState().buttons.size(), 1);

@@ -115,18 +115,23 @@ void Driver::Tap(std::string_view name) {
     _isPiloting = false;
     if (Input::Pointer() || !InputFeed::IsDrained()) Lift();
     while (!InputFeed::IsDrained() && !HasQuit()) RunFrames();
+    if (HasQuit()) throw std::runtime_error("the game has quit"); // as the finger that was down let go, say
 
     if (const Inspection::Button button = PressableButton(name); !button.touchPoint) {
         Inspection::Reveal(button.button->Owner());
         RunFrames();
     }
-    const std::optional<Vec2> point = PressableButton(name).touchPoint;
-    if (!point) throw std::runtime_error(fmt::format("the button {} is out of reach", name));
+    const Inspection::Button button = PressableButton(name);
+    if (!button.touchPoint) throw std::runtime_error(fmt::format("the button {} is out of reach", name));
 
-    InputFeed::Press(*point);
+    bool answered = false;
+    button.button->clicked.Connect(*this, [&answered] { answered = true; });
+    InputFeed::Press(*button.touchPoint);
     RunFrames(kFramesOfPress);
     InputFeed::Release();
     RunFrames(kFramesAfterPress);
+    if (button.button) button.button->clicked.Disconnect(*this);
+    if (!answered) throw std::runtime_error(fmt::format("the button {} did not answer the tap", name));
 }
 
 void Driver::Screenshot(const std::filesystem::path& file) const { Engine::Screenshot(file); }

@@ -40,7 +40,7 @@ public:
     void Touch(Engine::Vec2 fraction);
     void Lift();
     /// A real touch and release on that button, over a few frames, scrolling to it if need be. A finger that is down
-    /// is lifted first. Throws when the button is hidden, covered or not interactable.
+    /// is lifted first. Throws when the button is hidden, covered or not interactable, or when it has not clicked.
     void Tap(std::string_view name);
     /// As if the ship had caught a falling bonus of that type, such as "SHIELD".
     void CatchBonus(std::string_view type);

@@ -48,7 +48,8 @@ std::vector<Button> Buttons() {
     std::vector<Button> buttons;
     for (const ScreenMap::Entry& entry : map.Entries()) {
         auto* button = entry.object->Get<UiButton>();
-        if (!button || !button->IsLive()) continue;
+        // One that has not begun to fade in would take a touch, but no player would know to touch it.
+        if (!button || !button->IsLive() || entry.placement.tint.a <= 0) continue;
         const std::optional<Vec2> touchPoint = FindTouchPoint(map, entry);
         buttons.push_back({.button = button,
                            .name = entry.object->name,

@@ -24,7 +24,7 @@ struct Button {
     bool covered = false;
 };
 
-/// Every button that is shown, covered ones too, from the back to the front.
+/// Every button that is shown, covered ones too, from the back to the front. One that is wholly faded out is not.
 std::vector<Button> Buttons();
 
 /// Every text that is drawn on a screen, from the back to the front.

@@ -19,7 +19,7 @@ Scroller* ScrollerAround(const Object* object, Axis axis) {
     return nullptr;
 }
 
-/// Judged at the button's size at rest, so that its own sinking cannot take it from under the finger.
+/// With some leeway, so that its own sinking cannot take it from under the finger.
 bool IsOver(const UiButton& button, Vec2 point) {
     constexpr float kLeeway = 0.04f;
     const Rect rect = button.Owner().Require<Widget>().ScreenRect();
@@ -67,7 +67,12 @@ void TouchRouter::Follow(Vec2 point) {
         scroller->OnDrag(moved[scroller->axis]);
     }
     if (UiButton* button = _gesture.button.Get()) {
-        button->SetPressed(!_gesture.dragged && button->IsLive() && button->interactable && IsOver(*button, point));
+        // A finger that stays where it came down keeps its button even when the button slides or grows away under it,
+        // as on a carousel that is still settling or a dialog that is still easing in. One that wanders must stay on
+        // it.
+        const bool isStill = glm::length(travel) <= kDragThreshold;
+        const bool isOn = isStill || IsOver(*button, point);
+        button->SetPressed(!_gesture.dragged && button->IsLive() && button->interactable && isOn);
     }
 }
 
@@ -78,8 +83,12 @@ void TouchRouter::End(bool lifted) {
     }
     if (UiButton* button = gesture.button.Get(); button && button->IsPressed()) {
         button->SetPressed(false);
-        // A dialog may have opened over it since the finger came down.
-        if (lifted && !ScreenMap().IsCovered(button->Owner(), gesture.start)) button->clicked.Emit();
+        // A dialog may have opened over it since the finger came down. That is judged where the finger is, or where
+        // the button has gone if it has slid away from under a finger that stayed.
+        const ScreenMap map;
+        const Rect seen = Placement::Of(button->Owner()).VisibleBounds();
+        const Vec2 point = seen.Contains(gesture.last) ? gesture.last : seen.Centre();
+        if (lifted && !map.IsCovered(button->Owner(), point)) button->clicked.Emit();
     }
 }
 

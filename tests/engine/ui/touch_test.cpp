@@ -1,3 +1,4 @@
+#include "engine/animation/tween.h"
 #include "engine/core/application.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -139,6 +140,39 @@ TEST_F(ScreenTouches, AButtonSinksAndClicksAtItsVeryEdgeWhileTheGameIsHeld) {
     EXPECT_LT(button.Owner().Require<Widget>().ScreenRect().Size().x, 195);
     Lift();
     EXPECT_THAT(clicks, ElementsAre("close"));
+}
+
+TEST_F(ScreenTouches, AStillFingerKeepsAButtonThatSlidesOrGrowsAwayFromUnderItAndClicksIt) {
+    const std::map<std::string, std::function<UiButton&()>> motions{
+        {"in a carousel that is still settling",
+         [&]() -> UiButton& {
+             Pager& pager = AddPager();
+             UiButton& button = AddButton(*pager.Owner().Children()[1], "settling");
+             pager.GoTo(1);
+             RunFrames(3);
+             return button;
+         }},
+        {"in the corner of a dialog that is easing in",
+         [&]() -> UiButton& {
+             Object& dialog = AddWidget(canvas, Vec2(1000));
+             UiButton& button = AddButton(dialog, "easing", Vec2(100));
+             Widget& corner = button.Owner().Require<Widget>();
+             corner.anchor = corner.pivot = Anchor::kTopLeft;
+             dialog.SetScale(0.8f);
+             Tween::Scale(dialog, Vec3(1), {});
+             return button;
+         }},
+    };
+    for (const auto& [name, start] : motions) {
+        UiButton& button = start();
+        const Vec2 point = button.Owner().Require<Widget>().ScreenRect().Centre();
+        Press(point);
+        RunFrames(8);
+        ASSERT_FALSE(button.Owner().Require<Widget>().ScreenRect().Contains(point)) << name;
+        EXPECT_TRUE(button.IsPressed()) << name;
+        Lift();
+    }
+    EXPECT_THAT(clicks, ElementsAre("settling", "easing"));
 }
 
 TEST_F(ScreenTouches, DraggingAListScrollsItInsteadOfClickingAndClippedRowsAreOutOfReach) {

@@ -53,6 +53,7 @@ TEST_F(Gifts, TheRequestToRateTheGameCanBePutOffBackToTheBattle) {
     ASSERT_TRUE(StartLevel());
     EventManager::EmitEvent("GAME_REVIEW");
     ASSERT_TRUE(RunUntilScreen("MENU_REVIEW"));
+    ASSERT_TRUE(RunUntilButton("LaterButton")); // once it has begun to ease in
     game->Tap("LaterButton");
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
 }

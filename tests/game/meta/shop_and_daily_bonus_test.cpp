@@ -34,6 +34,7 @@ protected:
     void OpenShop() {
         GameSceneManager::Instance()->Open(MenuIAP::NAME);
         ASSERT_TRUE(RunUntilScreen(MenuIAP::NAME));
+        ASSERT_TRUE(RunUntilButton("IAP.ExitButton")); // once it has begun to ease in
     }
 
     /// Which tiles show their claimed mark.
