@@ -7,6 +7,8 @@
 #include "game/data/ship_properties.h"
 #include "online/storage_manager.h"
 
+#include <algorithm>
+
 namespace Shardvane::Data {
 namespace {
 
@@ -38,9 +40,11 @@ void GameProperties::Reward(std::uint64_t coins) {
 }
 
 std::uint64_t GameProperties::OfflineCoins() const {
-    constexpr int kHoursInADay = 24;
+    // Earnings grow by the hour up to the 23rd and stay there: a player away for a day or more is paid as for 23
+    // hours, never less than one who came back sooner.
+    constexpr std::int64_t kMostHours = 23;
     const auto away = std::chrono::duration_cast<std::chrono::hours>(Calendar::UtcNow() - LastCoinsTime.Value);
-    const std::int64_t paidHours = away.count() % kHoursInADay - 1;
+    const std::int64_t paidHours = std::min(away.count(), kMostHours) - 1;
     if (paidHours < 0) return 0;
     const auto base = static_cast<float>(paidHours * ShipProperties::Instance().OffCoins.Value);
     return Saturating::Truncate<std::uint64_t>(base * Constants::COEFF_OFFLINE_COINS);

@@ -87,4 +87,15 @@ TEST_F(Properties, ContinuesAreCountedForEachLevelApart) {
     EXPECT_EQ(BattleProperties::RetriesGet(), 2);
 }
 
+TEST_F(Properties, OfflineCoinsGrowHourByHourToTheTwentyThirdAndStayThere) {
+    // With the ship's first offline level (100): nothing for the first hour, then 250 an hour.
+    constexpr std::pair<int, std::uint64_t> kAway[] = {{-3, 0},   {0, 0},     {1, 0},     {2, 250},
+                                                       {5, 1000}, {23, 5500}, {24, 5500}, {49, 5500}};
+    GameProperties& game = GameProperties::Instance();
+    for (const auto& [hours, coins] : kAway) {
+        game.LastCoinsTime = Calendar::UtcNow() - std::chrono::hours(hours);
+        EXPECT_EQ(game.OfflineCoins(), coins) << hours << " hours away";
+    }
+}
+
 } // namespace
