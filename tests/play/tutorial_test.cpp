@@ -201,6 +201,21 @@ TEST_F(SlowMotionHintTest, OnALevelBelowTwentyItHoldsTheBattleUntilGotItAndThenI
     EXPECT_EQ(game->ReadState().timeScale, 1) << "the battle runs again under the finger";
 }
 
+TEST_F(SlowMotionHintTest, UnderATutorialStepItsButtonIsDimmedUntilTheBattleGoesOn) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    game->Touch({0.5f, 0.85f});
+    const auto isPressable = [&] { return game->ReadState().FindButton("SlowMotionHintButton")->interactable; };
+    EXPECT_TRUE(isPressable());
+    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+    game->RunFrames();
+    EXPECT_FALSE(isPressable());
+    game->Lift();
+    game->RunFrames();
+    game->Touch({0.5f, 0.85f});
+    game->RunFrames(2);
+    EXPECT_TRUE(isPressable());
+}
+
 TEST_F(SlowMotionHintTest, FromLevelTwentyOnNoHintIsOffered) {
     StartOn(21);
     EXPECT_FALSE(Offers("SlowMotionHintButton"));

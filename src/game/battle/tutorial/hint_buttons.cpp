@@ -18,6 +18,10 @@ void SlowMotionHintButton::OnClick() {
     if (panel && CanvasScript::IsLevelInPlay()) panel->SetActive(true);
 }
 
+void SlowMotionHintButton::OnFrame() {
+    if (const Handle<UiButton> button = Button()) button->interactable = CanvasScript::IsLevelInPlay();
+}
+
 void SlowMotionHint::OnEnable() {
     EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
     // Whatever stops the battle next, such as the pause screen, takes the hint's place.

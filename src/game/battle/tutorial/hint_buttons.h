@@ -12,6 +12,10 @@ public:
     Handle<Object> panel;
 
     void OnClick() override;
+
+private:
+    /// Dimmed while the battle waits for something else, such as a tutorial step, which the hint would wait for too.
+    void OnFrame() override;
 };
 
 /// The slow-motion hint: the battle waits while it is read.
