@@ -68,6 +68,8 @@ protected:
         return boss ? boss->Owner().Get<BossHasHitComponent>() : nullptr;
     }
     static int Hp() { return TheBoss()->Blackboard().Get<int>(BaseBossBehaviour::HP); }
+    /// Its entrance is over.
+    static bool HasComeIn() { return TheBoss() && TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }
     static bool IsDying() { return TheBoss() && TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH); }
 
     std::vector<std::string> Events() { return game->TakeJournal().events; }
@@ -85,7 +87,7 @@ protected:
     /// Once the boss has come in: the guns and the boss hold still, and no stone is left, so that the test's own
     /// shots and stones are the only ones.
     void HoldFire() {
-        ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+        ASSERT_TRUE(RunUntil(HasComeIn));
         Player::Instance()->Gun->ToggleShooting(false);
         if (const auto supporter = Bot::Instance()) supporter->StopFire();
         TheBoss()->Stop();
@@ -149,6 +151,42 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachBoss,
                                          BossOfLevel{10, &typeid(Bosses::Boss2), 300},
                                          BossOfLevel{25, &typeid(Bosses::Boss5), 1250},
                                          BossOfLevel{40, &typeid(Bosses::Boss1), 600}));
+
+/// Where a boss's entrance leaves it, and the name that its countdown is known by.
+struct Entrance {
+    int level;
+    std::string_view name;
+    Engine::Vec2 place;
+};
+
+void PrintTo(const Entrance& row, std::ostream* out) { *out << row.name; }
+
+class EachEntrance : public BossTest, public testing::WithParamInterface<Entrance> {};
+
+TEST_P(EachEntrance, EndsAtFullSizeInItsPlace) {
+    const Entrance& entrance = GetParam();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    WithProperties::Common().Level = entrance.level;
+    game->Tap("GameManager.StartGame");
+    ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(60); // against the stones of satellites
+    ASSERT_TRUE(RunUntil(HasComeIn, 30));
+    const Engine::Object& boss = TheBoss()->Owner();
+    EXPECT_EQ(TheBoss()->Blackboard().Get<std::string>(BaseBossBehaviour::NAME), entrance.name);
+    EXPECT_LT(glm::distance(boss.Point(), entrance.place), 1e-3f);
+    EXPECT_EQ(boss.local.scale, Engine::Vec3(1));
+    // A portal or a funnel that it came out of has gone out.
+    const auto portal = TheBoss()->Blackboard().Get<Engine::Handle<Engine::Object>>(
+        Boss::Components::AppearOutPortalComponent::PARTICLES_GO);
+    EXPECT_FALSE(portal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EachEntrance,
+                         testing::Values(Entrance{5, "TEST_BOSS_1", {0, 0}}, Entrance{10, "TEST_BOSS_2", {0, 1}},
+                                         Entrance{15, "TEST_BOSS_3", {0, 0}}, Entrance{20, "TEST_BOSS_4", {0, 0}},
+                                         Entrance{25, "TEST_BOSS_5", {0, 0}}, Entrance{30, "TEST_BOSS_6", {0, 0}},
+                                         Entrance{35, "TEST_BOSS_7", {0, 4}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BossTest, ShotsOfOneStepKillTheBossOnceAndItsNumberStopsAtNothing) {
     StartBossLevel(5);
@@ -256,7 +294,7 @@ TEST_F(BossTest, TheEntranceCountsDownItsExpectedTimeSaysFightAndOnlyItsEndOpens
 
 TEST_F(BossTest, ATeleportHidesTheBossAndItsEffectsForAboutFourSecondsAndShowsThemWhereItLands) {
     StartBossLevel(10);
-    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    ASSERT_TRUE(RunUntil(HasComeIn));
     Events();
     std::vector<std::string> events;
     int frames = 0;
@@ -282,7 +320,7 @@ TEST_F(BossTest, TheFirstBossWandersWithinItsBandAndSpinsHalfATurnBetweenLegs) {
     ShipProperties::Damage() = 0;
     StartBossLevel(5);
     BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kFight * 2); // against its stones
-    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    ASSERT_TRUE(RunUntil(HasComeIn));
     const float reach = 0.8f * WallRight::Instance()->BorderX();
     float widest = 0;
     bool spun = false;
@@ -336,7 +374,7 @@ TEST_F(BossTest, TheRegenerationThatNoBossUsesHealsFromTheEndOfTheEntranceToTheD
     constexpr int kHeal = 7;
     ShipProperties::Damage() = 0; // the boss's hit points change by the healing alone
     StartBossLevel(5);
-    ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+    ASSERT_TRUE(RunUntil(HasComeIn));
     BaseBossBehaviour& boss = *TheBoss();
     const OwnTree tree(boss, std::make_shared<RegenHPComponent>(boss, kHeal)->ToAction());
     const OnRegenHP* worker = boss.Owner().Get<OnRegenHP>();
@@ -550,7 +588,7 @@ TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenT
             const auto satellite = TheBoss()->Blackboard().Get<Engine::Handle<BossSatellite>>(key);
             if (satellite && satellite->Owner().Get<BossHasHitComponent>()) satellites.push_back(satellite);
         }
-        return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE) && satellites.size() == kSatellites;
+        return HasComeIn() && satellites.size() == kSatellites;
     }));
     game->RunSeconds(1);
     EXPECT_EQ(Hits(), nullptr) << "hittable behind its bubble";
@@ -632,7 +670,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
         game->RunFrames(Engine::Time::kFramesPerSecond);
         if (stage == Stage::Entrance) return;
-        ASSERT_TRUE(RunUntil([] { return TheBoss()->Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE); }));
+        ASSERT_TRUE(RunUntil(HasComeIn));
         game->RunFrames(3 * Engine::Time::kFramesPerSecond);
         if (stage == Stage::Fight) return;
         Hits()->Die();
