@@ -24,6 +24,8 @@
 #include "game/data/support_properties.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -623,6 +625,64 @@ TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnAfterAContinue) {
     ASSERT_TRUE(satellite);
     EXPECT_FALSE(satellite->Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH)) << "it lost no hit point";
 }
+
+/// How a boss's size goes while it dies: a swell to three times its size, a falling apart to nothing, or neither.
+struct Death {
+    int level;
+    bool swells = false;
+    bool fallsApart = false;
+};
+
+void PrintTo(const Death& row, std::ostream* out) { *out << "level " << row.level; }
+
+class EachDeath : public BossTest, public testing::WithParamInterface<Death> {};
+
+TEST_P(EachDeath, GoesItsOwnWayAndTakesEveryStoneAndSatelliteAlong) {
+    const Death& death = GetParam();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    WithProperties::Common().Level = death.level;
+    game->Tap("GameManager.StartGame");
+    ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(120); // against the stones
+    ASSERT_TRUE(RunUntil(HasComeIn, 30));
+    if (!Hits()) {
+        // Behind its bubble: the first satellite to die takes the others, and lays it open.
+        BattleProperties::CrystalsChildren().Active().ForEach<BossSatellite>([](BossSatellite& satellite) {
+            if (auto* hits = satellite.Owner().Get<BossHasHitComponent>()) hits->Die();
+        });
+        ASSERT_TRUE(RunUntil([] { return Hits() != nullptr; }, 10));
+    }
+    game->RunSeconds(1);
+    Events();
+
+    const Engine::Handle<BaseBossBehaviour> boss = *TheBoss();
+    Hits()->Die();
+    float largest = 1;
+    float smallest = 1;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (boss) {
+                largest = std::max(largest, boss->Owner().local.scale.x);
+                smallest = std::min(smallest, boss->Owner().local.scale.x);
+            }
+            return game->ReadState().screen == ScreenNames::kBossVictory;
+        },
+        60));
+    EXPECT_EQ(largest, death.swells ? 3 : 1);
+    if (death.fallsApart) {
+        EXPECT_LE(smallest, 0);
+    }
+    EXPECT_EQ(Occurrences(Events(), "DESTROY_BOSS"), 1);
+    EXPECT_EQ(BattleProperties::CrystalsChildren().Active().Count(), 0) << "a stone or a satellite";
+    if (boss && boss->RootImage()) {
+        EXPECT_FALSE(boss->RootImage()->IsActive()) << "its body is hidden";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EachDeath,
+                         testing::Values(Death{5}, Death{10}, Death{15}, Death{20, true}, Death{25, false, true},
+                                         Death{30}, Death{35}),
+                         [](const auto& row) { return fmt::format("Level{}", row.param.level); });
 
 struct NewWeaponAfter {
     int bossLevel;
