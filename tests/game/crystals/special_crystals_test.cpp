@@ -1,5 +1,6 @@
 #include "crystals_fixture.h"
 
+#include "framework/ui/game_scene_event_type.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/effects/field_effects.h"
 #include "game/battle/ship/player.h"
@@ -182,6 +183,41 @@ TEST_F(SpecialCrystals, AnExtraMoveCrystalFallsFourTimesAsHardAsTheLevelsOthers)
     game->RunFrames(2);
     ASSERT_TRUE(fast && fast->Owner().IsActive());
     EXPECT_FLOAT_EQ(fast->Owner().Require<CrystalVelocityChanger>().GravityScale(), 4 * weight);
+}
+
+TEST_F(SpecialCrystals, SatellitesHoldStillWhileTheBattleIsStoppedAndOrbitOnAfterwardsWithNoneExtra) {
+    StartBattle(3);
+    SendShipAway();
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Sattelite);
+    Spawn(root, 1);
+    game->RunFrames(2);
+    const auto satellites = [] {
+        std::vector<Engine::Handle<CrystalBase>> found;
+        BattleProperties::AllCrystals().ForEach<CrystalBase>([&](CrystalBase& satellite) {
+            if (satellite.IsActive()) found.emplace_back(satellite);
+        });
+        return found;
+    };
+    ASSERT_EQ(satellites().size(), 2U);
+    const auto offset = [&](const Engine::Handle<CrystalBase>& satellite) {
+        return satellite->Owner().Point() - root.Owner().Point();
+    };
+    const Engine::Handle<CrystalBase> watched = satellites().front();
+
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
+    game->RunFrames();
+    const Engine::Vec2 held = offset(watched);
+    game->RunSeconds(3);
+    EXPECT_LT(glm::distance(offset(watched), held), 1e-4f) << "it orbited while the battle was stopped";
+    EXPECT_EQ(satellites().size(), 2U) << "one came while the battle was stopped";
+
+    EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
+    game->RunFrames();
+    EXPECT_EQ(satellites().size(), 2U) << "going on brings none at once";
+    game->RunFrames(kFramesPerSecond / 4);
+    EXPECT_GT(glm::distance(offset(watched), held), 1e-3f) << "it orbits again";
+    EXPECT_TRUE(RunUntil([&] { return satellites().size() > 2; }, 3)) << "the timed ones come again";
+    EXPECT_TRUE(CountIsTrue());
 }
 
 } // namespace
