@@ -43,8 +43,8 @@ void BaseMenuGuide::OnEnable() {
 }
 
 void BaseMenuGuide::OnDisable() {
-    // Only a touch finishes a step. One that another screen, a reload or a quit took away unread is still due, and
-    // the battle's return or the next level brings it back.
+    // Only the player's touch finishes a step. One that another screen, a reload or a quit took away unread is still
+    // due, and the battle's return or the next level's start brings it back.
     PutAway();
     EventManager::EmitEvent(GameEventType::GUIDE_DISABLED, std::string(Name()));
 }
@@ -67,6 +67,11 @@ Routine BaseMenuGuide::Render() {
     while (!CanvasScript::IsLevelInPlay()) {
         while (!CanvasScript::IsLevelInPlay()) co_await NextFrame();
         co_await Seconds(WaitingTime());
+    }
+    // The level may have been won meanwhile, and the next one may lie past the tutorial's.
+    if (!IsDue()) {
+        Owner().SetActive(false);
+        co_return;
     }
     Show();
 }
