@@ -1,3 +1,4 @@
+#include "engine/services/preferences.h"
 #include "framework/data/global_properties.h"
 #include "framework/data/with_properties.h"
 #include "online/notifications/notifications.h"
@@ -19,6 +20,7 @@ struct PushMessages : Testing::FrameworkTest {
         manager.Add<Notifications::ReviewNotification>();
         manager.Add<Notifications::UpgradeNotification>();
         manager.Add<Notifications::RewardNotification>();
+        manager.Add<Notifications::BanNotification>(); // which the game itself never registers
         manager.Initialize();
         EventManager::StartListening("POPUP_NOTIFICATION_REWARD", recorder, &Recorder::Coins);
     }
@@ -73,6 +75,12 @@ TEST_F(PushMessages, AnUpgradeOpensOnlyAWebOrStoreAddress) {
         EXPECT_EQ(journal.urls.Take(), expected) << value;
     }
     EXPECT_THAT(recorder.coins, Each(100));
+}
+
+TEST_F(PushMessages, ABanMarksTheInstallationInTheSealedPreferencesOnly) {
+    EXPECT_THAT(Deliver({{"msg-type", "ban"}}), IsEmpty());
+    EXPECT_EQ(Preferences::Get().GetEncrypted("BAN"), "BAN");
+    EXPECT_FALSE(Preferences::Get().HasKey("BAN"));
 }
 
 } // namespace

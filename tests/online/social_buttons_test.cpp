@@ -67,6 +67,7 @@ TEST_F(SocialButtonsTest, NetworkButtonsStayHiddenUntilInitialisedAndGoogleSigns
     RunFrames();
     EXPECT_FALSE(google.Owner().IsActive());
     EXPECT_THROW(apple.OnClick(), std::logic_error);
+    EXPECT_THROW(Make<Auth::GameCenterButton>().OnClick(), std::logic_error) << "no platform here has one";
 
     google.OnClick();
     RunFrames(3);
