@@ -2,14 +2,9 @@
 // without drawing, an ordinary battle against real time, the start menu's readiness, and what stays alive over a
 // hundred levels. No bare library does this work; the sprite and trigger benchmarks hold the comparisons.
 
-#include "framework/data/with_properties.h"
-#include "game/data/ship_properties.h"
-#include "game/data/vocabulary.h"
-#include "playtest/driver.h"
-#include "playtest/temporary_folder.h"
+#include "played_game.h"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,70 +20,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Extensions::Ostrovane::Data::WithProperties;
 using Shardvane::TypeGun;
-using Shardvane::Data::ShipProperties;
 using Shardvane::Data::SupportProperties;
 
-constexpr int kHeaviestLevel = 99;
-constexpr int kHeaviestRate = 3500;
-constexpr int kHeaviestLines = 11;
 /// Long enough for the guns to fill the field, short of its end.
 constexpr int kWarmUpFrames = 300;
-constexpr float kPatience = 120;
 constexpr int kLevels = 100;
-
-/// The game, started on an empty save, as a player who has seen every guide.
-class Game {
-public:
-    Game() : _driver(Options{{{.data = _data.Path()}}}) {
-        RunUntil([&] { return IsPressable("GameManager.StartGame"); });
-        _driver.SkipGuides();
-    }
-
-    Driver& operator*() { return _driver; }
-    Driver* operator->() { return &_driver; }
-
-    bool IsPressable(std::string_view button) const {
-        const State state = _driver.ReadState();
-        const Button* found = state.FindButton(button);
-        return found && found->interactable;
-    }
-
-    /// Throws when the condition has not come true within the patience, in the game's seconds.
-    void RunUntil(const std::function<bool()>& condition, float seconds = kPatience) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame > seconds * Engine::Time::kFramesPerSecond) {
-                const State state = _driver.ReadState();
-                throw std::runtime_error(
-                    fmt::format("stuck on the screen \"{}\" of level {}", state.screen, state.level));
-            }
-            _driver.RunFrames();
-        }
-    }
-
-    /// Presses PLAY on the start menu, or the victory screen's next level, and waits for the battle, with the autopilot
-    /// flying it.
-    void Play(std::string_view button = "GameManager.StartGame") {
-        RunUntil([&] { return IsPressable(button); });
-        _driver.Tap(button);
-        RunUntil([&] { return _driver.ReadState().screen == "BATTLE_MENU"; });
-        _driver.SetAutopilot(true);
-    }
-
-private:
-    Playtest::TemporaryFolder _data{"benchmark"};
-    Driver _driver;
-};
-
-/// The ship's own gun and a tesla support at their fastest rate and most lines, dealing the least damage.
-void FitHeaviestGuns() {
-    for (const TypeGun gun : {TypeGun::PRIMARY, TypeGun::TESLA}) {
-        SupportProperties::Weapon& weapon = SupportProperties::Of(gun);
-        weapon.Rate = kHeaviestRate;
-        weapon.Line = kHeaviestLines;
-        weapon.Damage = 1;
-    }
-    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA);
-}
 
 /// Each iteration is one frame; the median and the 99th percentile of them are reported in milliseconds.
 void Percentiles(benchmark::State& state, std::vector<double>& milliseconds) {
@@ -104,8 +40,7 @@ void Percentiles(benchmark::State& state, std::vector<double>& milliseconds) {
 
 void HeaviestBattleFrame(benchmark::State& state, bool draw) {
     Game game;
-    FitHeaviestGuns();
-    WithProperties::Common().Level = kHeaviestLevel;
+    Game::FitHeaviestGuns();
     game.Play();
     game->RunFrames(kWarmUpFrames);
 

@@ -14,6 +14,9 @@ using Shardvane::Scenes::Loading::Constants;
 
 namespace {
 
+/// Of the screen's height, from its top.
+constexpr float kFingerHeight = 0.88f;
+
 /// How much less than its usual upward speed the floor may give a crystal.
 constexpr float kBounceSpread = 0.6f;
 
@@ -162,6 +165,10 @@ std::optional<float> Autopilot::Aim(const Field& field) {
     }
     _target = bestTarget;
     return bestTarget;
+}
+
+Vec2 Autopilot::FingerFor(float target) {
+    return Vec2((target + kReach) / (2 * kReach), kFingerHeight) * Engine::kReferenceSize;
 }
 
 } // namespace Playtest

@@ -20,6 +20,9 @@ public:
     /// The x in the world that the ship should head for during the next frame, or none while there is no ship to
     /// steer.
     std::optional<float> Aim(const Field& field);
+    /// Where the finger goes, in reference pixels, to steer the ship towards that x: low over the field and clear of
+    /// every button.
+    static Engine::Vec2 FingerFor(float target);
 
 private:
     /// What moves without a body, such as a satellite, has the speed at which it was seen to move.

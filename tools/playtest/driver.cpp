@@ -23,9 +23,6 @@ constexpr int kFramesOfPress = 3;
 /// The release, and one for whatever the click has put off until the next frame.
 constexpr int kFramesAfterPress = 2;
 
-/// Where the autopilot's finger rests, low over the field and clear of every button.
-constexpr float kFingerHeight = 0.88f;
-
 /// Of several with that name, the one furthest to the front that a touch can reach.
 Inspection::Button PressableButton(std::string_view name) {
     std::optional<Inspection::Button> found;
@@ -85,8 +82,7 @@ void Driver::Fly() {
     const bool isBattle = MenusManager::IsActive(Shardvane::ScreenNames::kBattle);
     const std::optional<float> target = isBattle ? _autopilot->Aim(Field::Read()) : std::nullopt;
     if (target) {
-        constexpr float kReach = Autopilot::kReach;
-        InputFeed::Press(Vec2((*target + kReach) / (2 * kReach), kFingerHeight) * kReferenceSize);
+        InputFeed::Press(Autopilot::FingerFor(*target));
         _isPiloting = true;
     } else if (std::exchange(_isPiloting, false)) {
         Lift();

@@ -1,0 +1,90 @@
+#pragma once
+
+// What the whole-game benchmarks share: a saved game of their own, the game started on it as a player who has seen
+// every guide, and the guns of the heaviest battle.
+
+#include "framework/data/with_properties.h"
+#include "game/data/ship_properties.h"
+#include "game/data/vocabulary.h"
+#include "playtest/driver.h"
+#include "playtest/temporary_folder.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace Playtest {
+
+inline constexpr int kHeaviestLevel = 99;
+inline constexpr int kHeaviestRate = 3500;
+inline constexpr int kHeaviestLines = 11;
+
+/// The game on the headless platform, started on an empty save of its own or on the one given, as a player who has
+/// seen every guide. Destroying it saves the game.
+class Game {
+public:
+    static constexpr float kPatience = 120;
+
+    Game() : Game(std::nullopt) {}
+    explicit Game(const std::filesystem::path& data) : Game(std::optional(data)) {}
+
+    Driver& operator*() { return _driver; }
+    Driver* operator->() { return &_driver; }
+
+    bool IsPressable(std::string_view button) const {
+        const State state = _driver.ReadState();
+        const Button* found = state.FindButton(button);
+        return found && found->interactable;
+    }
+
+    /// Throws when the condition has not come true within the patience, in the game's seconds.
+    void RunUntil(const std::function<bool()>& condition, float seconds = kPatience) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame > seconds * Engine::Time::kFramesPerSecond) {
+                const State state = _driver.ReadState();
+                throw std::runtime_error(
+                    fmt::format("stuck on the screen \"{}\" of level {}", state.screen, state.level));
+            }
+            _driver.RunFrames();
+        }
+    }
+
+    /// Presses PLAY on the start menu, or the victory screen's next level, and waits for the battle, with the autopilot
+    /// flying it.
+    void Play(std::string_view button = "GameManager.StartGame") {
+        RunUntil([&] { return IsPressable(button); });
+        _driver.Tap(button);
+        RunUntil([&] { return _driver.ReadState().screen == "BATTLE_MENU"; });
+        _driver.SetAutopilot(true);
+    }
+
+    /// The ship's own gun and a tesla support at their fastest rate and most lines, dealing the least damage, at the
+    /// heaviest battle's level.
+    static void FitHeaviestGuns() {
+        using Shardvane::TypeGun;
+        using Shardvane::Data::SupportProperties;
+        for (const TypeGun gun : {TypeGun::PRIMARY, TypeGun::TESLA}) {
+            SupportProperties::Weapon& weapon = SupportProperties::Of(gun);
+            weapon.Rate = kHeaviestRate;
+            weapon.Line = kHeaviestLines;
+            weapon.Damage = 1;
+        }
+        Shardvane::Data::ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA);
+        Extensions::Ostrovane::Data::WithProperties::Common().Level = kHeaviestLevel;
+    }
+
+private:
+    explicit Game(std::optional<std::filesystem::path> data)
+        : _data(data ? std::nullopt : std::optional<TemporaryFolder>(std::in_place, "benchmark")),
+          _driver(Options{{{.data = data ? *data : _data->Path()}}}) {
+        RunUntil([&] { return IsPressable("GameManager.StartGame"); });
+        _driver.SkipGuides();
+    }
+
+    std::optional<TemporaryFolder> _data;
+    Driver _driver;
+};
+
+} // namespace Playtest
