@@ -1,10 +1,14 @@
 #include "framework/localization/strings.h"
 
 #include "engine/core/resources.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "framework/localization/translation.h"
 #include "framework/utilities/string_helpers.h"
 #include "support/framework_test.h"
+
+#include <fstream>
 
 namespace {
 
@@ -71,6 +75,28 @@ TEST_F(Texts, ALabelIsRenderedWhenEnabledAndOnItsEvent) {
     Strings::SetLanguage(SystemLanguage::German);
     EventManager::EmitEvent("CHANGED");
     EXPECT_EQ(label.text, "Spielen");
+}
+
+TEST_F(Texts, APictureTakesItsLocalisedVersionWhereOneIsShipped) {
+    namespace fs = std::filesystem;
+    Ship("English;play;Play\nGerman;play;Spielen\nFrench;play;Jouer");
+    const fs::path assets = Resources::FindFile("Translations/list", ".txt")->parent_path().parent_path();
+    for (const char* path : {"Image/Menu/play.png", "Translations/resources/German/play.png"}) {
+        fs::create_directories((assets / path).parent_path());
+        // The signature and a header of one pixel by one: all that a sprite reads before it is drawn.
+        std::ofstream(assets / path, std::ios::binary)
+            << std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01", 24);
+    }
+    const auto shown = [] {
+        UiImage& image = Make<UiImage>(Sprite::Require("Image/Menu/play"));
+        image.Owner().Add<TranslationImage>();
+        return image.sprite;
+    };
+    EXPECT_EQ(shown(), Sprite::Require("Image/Menu/play"));
+    Strings::SetLanguage(SystemLanguage::German);
+    EXPECT_EQ(shown(), Sprite::Require("Translations/resources/German/play"));
+    Strings::SetLanguage(SystemLanguage::French);
+    EXPECT_EQ(shown(), Sprite::Require("Image/Menu/play")) << "none is shipped in French";
 }
 
 TEST_F(Texts, EveryShippedKeyHasBothLanguagesWithTheSamePlaceholders) {
