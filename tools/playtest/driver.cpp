@@ -111,7 +111,8 @@ void Driver::Tap(std::string_view name) {
     _isPiloting = false;
     if (Input::Pointer() || !InputFeed::IsDrained()) Lift();
     while (!InputFeed::IsDrained() && !HasQuit()) RunFrames();
-    if (HasQuit()) throw std::runtime_error("the game has quit"); // as the finger that was down let go, say
+    // Letting go of the finger that was down may have pressed a way out of the game.
+    if (HasQuit()) throw std::runtime_error("the game has quit");
 
     if (const Inspection::Button button = PressableButton(name); !button.touchPoint) {
         Inspection::Reveal(button.button->Owner());

@@ -67,9 +67,8 @@ void TouchRouter::Follow(Vec2 point) {
         scroller->OnDrag(moved[scroller->axis]);
     }
     if (UiButton* button = _gesture.button.Get()) {
-        // A finger that stays where it came down keeps its button even when the button slides or grows away under it,
-        // as on a carousel that is still settling or a dialog that is still easing in. One that wanders must stay on
-        // it.
+        // A finger that stays where it came down keeps its button even as the button slides or grows away under it,
+        // as on a carousel still settling or a dialog still easing in; one that wanders keeps it only while on it.
         const bool isStill = glm::length(travel) <= kDragThreshold;
         const bool isOn = isStill || IsOver(*button, point);
         button->SetPressed(!_gesture.dragged && button->IsLive() && button->interactable && isOn);
