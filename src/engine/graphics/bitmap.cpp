@@ -46,6 +46,13 @@ bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
 }
 
+void Bitmap::Paste(const Bitmap& other, int left, int top) {
+    for (int y = 0; y < other.height; ++y) {
+        const auto row = other.pixels.begin() + static_cast<std::ptrdiff_t>(y) * other.width;
+        std::copy(row, row + other.width, pixels.begin() + static_cast<std::ptrdiff_t>(top + y) * width + left);
+    }
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half((width + 1) / 2, (height + 1) / 2, {});
     for (int y = 0; y < half.height; ++y) {

@@ -29,6 +29,8 @@ struct Bitmap {
     int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
     bool IsOpaque() const;
+    /// Copies `other` in, its top left at that pixel. It must fit.
+    void Paste(const Bitmap& other, int left, int top);
     Bitmap Halved() const;
     /// Gives clear pixels the colour of their visible neighbours. Smoothing mixes the two, so clear black would draw a
     /// dark fringe round everything.

@@ -4,6 +4,12 @@
 
 namespace Engine {
 
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, bool keepPixels) : _texture(Texture::Create(renderer, kSide, kSide)) {
+    if (!keepPixels) return;
+    _pixels = std::make_shared<Bitmap>(kSide, kSide, Bitmap::Pixel{});
+    _texture.picture = _pixels;
+}
+
 const GlyphAtlas::Glyph* GlyphAtlas::Find(const Key& key) {
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return &found->second;
 
@@ -19,6 +25,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(const Key& key) {
         _shelvedHeight += height;
     }
     _texture.Write(bitmap, shelf.filled, shelf.top);
+    if (_pixels) _pixels->Paste(bitmap, shelf.filled, shelf.top);
     const Vec2 place(shelf.filled, shelf.top);
     const Vec2 size(bitmap.width, bitmap.height);
     shelf.filled += bitmap.width;

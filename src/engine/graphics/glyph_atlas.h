@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 
 namespace Engine {
 
@@ -31,7 +32,8 @@ public:
         Rect part;
     };
 
-    explicit GlyphAtlas(SDL_Renderer* renderer) : _texture(Texture::Create(renderer, kSide, kSide)) {}
+    /// With `keepPixels`, the sheet's pixels are kept beside its texture, as a software renderer's textures are.
+    GlyphAtlas(SDL_Renderer* renderer, bool keepPixels);
 
     const Texture& Sheet() const { return _texture; }
     /// Null when there is no room for it.
@@ -48,6 +50,7 @@ private:
     };
 
     Texture _texture;
+    std::shared_ptr<Bitmap> _pixels; // the texture's picture, if it keeps one
     std::map<Key, Glyph> _glyphs;
     std::map<int, Shelf> _openShelves; // by height
     int _shelvedHeight = 0;

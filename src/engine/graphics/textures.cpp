@@ -161,7 +161,7 @@ const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
 }
 
 GlyphAtlas& Textures::Glyphs() {
-    if (!_glyphs) _glyphs.emplace(_display->Renderer());
+    if (!_glyphs) _glyphs.emplace(_display->Renderer(), _display->SoftwarePixels() != nullptr);
     return *_glyphs;
 }
 
