@@ -90,21 +90,35 @@ void AddFrost() {
     });
 }
 
+/// One picture of the shield's bubble, on a holder of its own: the bubble's scale rule sets the holder's scale, and the
+/// picture keeps the size it is drawn at.
+Object& AddBubblePart(Object& bubble, std::string name, const Look& look) {
+    Object& holder = bubble.AddChild(std::move(name));
+    AddLook(holder, look);
+    return holder;
+}
+
+/// The bubble rides on the ship, so that it grows and shrinks with it; its sizes are in the ship's units, drawn to
+/// clear the wingtips of the ship at rest.
 void AddShield(Object& ship, ShieldComponent& shield) {
+    constexpr float kRingScale = 1.3f;
+    constexpr float kGlowScale = 2.6f;
+    /// The radius of the line drawn in the ring's picture at scale 1.
+    constexpr float kRingLine = 0.62f;
     Object& bubble = ship.AddChild("Shield");
     auto& image = bubble.Add<ShieldImageComponent>();
-    image._transform1 = AddLook(bubble, {.art = "Particles/ring",
-                                         .scale = 2.8f,
-                                         .order = Depth::kShip + 4,
-                                         .color = Theme::kCyanText,
-                                         .additive = true})
-                            .Owner();
-    image._transform2 = AddLook(bubble, {.art = "Particles/glow",
-                                         .scale = 3.4f,
-                                         .order = Depth::kShip - 1,
-                                         .color = Theme::kCyan.WithAlpha(0.6f),
-                                         .additive = true})
-                            .Owner();
+    image._transform1 = AddBubblePart(bubble, "Ring",
+                                      {.art = "Particles/ring",
+                                       .scale = kRingScale,
+                                       .order = Depth::kShip + 4,
+                                       .color = Theme::kCyanText,
+                                       .additive = true});
+    image._transform2 = AddBubblePart(bubble, "Glow",
+                                      {.art = "Particles/glow",
+                                       .scale = kGlowScale,
+                                       .order = Depth::kShip - 1,
+                                       .color = Theme::kCyan.WithAlpha(0.6f),
+                                       .additive = true});
     // Sparks run round the bubble's rim.
     bubble.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/spark"),
                                                 .rate = 24,
@@ -113,7 +127,7 @@ void AddShield(Object& ship, ShieldComponent& shield) {
                                                 .speed = {0.1f, 0.3f},
                                                 .size = {0.12f, 0.22f},
                                                 .shape = SpawnShape::Ring,
-                                                .radius = 0.62f,
+                                                .radius = kRingLine * kRingScale,
                                                 .color = Theme::kCyanText});
     bubble.SetActive(false);
     shield.shieldImage = bubble;

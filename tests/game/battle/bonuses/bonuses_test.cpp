@@ -186,6 +186,78 @@ TEST_F(BonusesTest, TheSecondLevelsCoinGiftClosesOnlyOnceItWasPaid) {
     EXPECT_TRUE(rules.Rule1Finished);
 }
 
+// The shield's bubble fits the ship it guards, big or not, however the shield began.
+
+enum class Step { CATCH_SHIELD, CATCH_BIG, DOUBLE_TAP, REVIVE, BIG_ENDS };
+
+struct BubbleCase {
+    std::string_view name;
+    std::vector<Step> steps;
+    /// The ship at the end of its steps.
+    bool isBig;
+};
+
+void PrintTo(const BubbleCase& row, std::ostream* out) { *out << row.name; }
+
+/// The sizes of the bubble's two pictures in the world, over the ship's own scale.
+Engine::Vec2 BubbleOverShip() {
+    const auto& image = *BonusesManager::Get<ShieldComponent>().shieldImage->Get<ShieldImageComponent>();
+    const float ship = Player::Instance()->Owner().WorldPose().scale.x;
+    const auto size = [](const Handle<Engine::Object>& holder) {
+        return holder->Children().front()->WorldPose().scale.x;
+    };
+    return Engine::Vec2(size(image._transform1), size(image._transform2)) / ship;
+}
+
+class ShieldBubble : public BonusesTest, public testing::WithParamInterface<BubbleCase> {
+protected:
+    void Take(Step step) {
+        switch (step) {
+        case Step::CATCH_SHIELD: return Catch(TypeBonus::SHIELD);
+        case Step::CATCH_BIG:
+            // A second apart, so that the big ship ends first.
+            Catch(TypeBonus::BIG_MODELS);
+            return game->RunFrames(60);
+        case Step::DOUBLE_TAP:
+            for (int tap = 0; tap < 2; ++tap) {
+                game->Touch({0.5f, 0.6f});
+                game->RunFrames(2);
+                game->Lift();
+                game->RunFrames(2);
+            }
+            return;
+        case Step::REVIVE:
+            EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE_ON_RECOVER_LEVEL);
+            return game->RunFrames();
+        case Step::BIG_ENDS:
+            ASSERT_TRUE(RunUntil([] { return !BonusesManager::IsActive<BigModelsComponent>(); }, 6));
+            return game->RunFrames();
+        }
+    }
+};
+
+TEST_P(ShieldBubble, KeepsItsDrawnSizeInTheShipsUnits) {
+    StartBattle();
+    const Engine::Vec2 drawn = BubbleOverShip();
+    for (const Step step : GetParam().steps) Take(step);
+
+    ASSERT_TRUE(BonusesManager::Get<ShieldComponent>().shieldImage->IsActive());
+    EXPECT_NEAR(Player::Instance()->Owner().local.scale.x, GetParam().isBig ? 0.7f * 1.4f : 0.7f, 1e-4f);
+    const Engine::Vec2 shown = BubbleOverShip();
+    EXPECT_NEAR(shown.x, drawn.x, 1e-4f) << "the ring";
+    EXPECT_NEAR(shown.y, drawn.y, 1e-4f) << "the glow";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ShieldBubble,
+    testing::Values(BubbleCase{"Caught", {Step::CATCH_SHIELD}, false},
+                    BubbleCase{"CaughtThenGrown", {Step::CATCH_SHIELD, Step::CATCH_BIG}, true},
+                    BubbleCase{"GrownThenCaught", {Step::CATCH_BIG, Step::CATCH_SHIELD}, true},
+                    BubbleCase{"GrownCaughtAndShrunk", {Step::CATCH_BIG, Step::CATCH_SHIELD, Step::BIG_ENDS}, false},
+                    BubbleCase{"PerkOnAGrownShip", {Step::CATCH_BIG, Step::DOUBLE_TAP}, true},
+                    BubbleCase{"Revived", {Step::REVIVE}, false}),
+    [](const testing::TestParamInfo<BubbleCase>& row) { return std::string(row.param.name); });
+
 // What each effect does to the battle, and how it comes to an end.
 
 enum class Ending { TIME, PAUSE, DEATH, WIN };

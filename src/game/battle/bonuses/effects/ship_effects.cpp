@@ -61,7 +61,9 @@ void ShieldImageComponent::OnEnable() {
 
 void ShieldImageComponent::Apply() {
     const bool isBig = BonusesManager::IsActive<ShieldComponent>() && BonusesManager::IsActive<BigModelsComponent>();
-    SetScale(isBig ? BIG_SCALE : 1);
+    // The bubble rides on the ship, which the big ship grows: of its growth the bubble's own scale keeps only what the
+    // ship's does not already give it, so that it is not grown twice.
+    SetScale(isBig ? BIG_SCALE / BigModelsComponent::DEFAULT_INCREASE : 1);
 }
 
 void ShieldImageComponent::SetScale(float scale) const {

@@ -46,11 +46,13 @@ private:
     void OnEnd() override;
 };
 
-/// Keeps the shield's bubble around the ship when the ship grows.
+/// Keeps the shield's bubble fitted round the ship: at `BIG_SCALE` times the size it is drawn at while both the shield
+/// and the big ship run, otherwise at that size.
 class ShieldImageComponent final : public ListeningComponent {
 public:
     static constexpr float BIG_SCALE = 1.4f;
 
+    /// The holders of the bubble's pictures, whose scale the rule sets; the pictures below them keep their own.
     Handle<Object> _transform1;
     Handle<Object> _transform2;
 
