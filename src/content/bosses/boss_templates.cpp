@@ -44,37 +44,6 @@ Kind& BuildBoss(Object& boss, std::string_view art, float scale = kBodyScale) {
     return behaviour;
 }
 
-/// Where a teleporting boss is while it is too small to see: a portal that opens as it shrinks, goes with it to its
-/// next place and closes as it grows there, so that the player never loses it.
-class TeleportMark final : public Component {
-private:
-    void OnFrame() override {
-        constexpr float kShown = 0.98f;
-        const auto& boss = Owner().Require<BaseBossBehaviour>();
-        const float scale = Owner().local.scale.x;
-        const bool fighting = boss.Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE) &&
-                              !boss.Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH);
-        if (!fighting || scale >= kShown) {
-            if (_mark) _mark->SetActive(false);
-            return;
-        }
-        if (!_mark) _mark = Instantiate(Template::Require(AppearOutPortalComponent::prefPortal), Owner().Position());
-        _mark->SetActive(true);
-        _mark->SetPosition(Owner().Position());
-        _mark->SetScale(1 - scale);
-    }
-
-    void OnDisable() override {
-        if (_mark) _mark->SetActive(false);
-    }
-
-    void OnDestroy() override {
-        if (_mark) _mark->Destroy();
-    }
-
-    Handle<Object> _mark;
-};
-
 template <class Kind>
 void AddBoss(int number) {
     Template::Add(fmt::format("Prefabs/Boss/Boss_{}", number), [number](Object& boss) {
