@@ -28,6 +28,8 @@ protected:
     /// What the step does as it shows itself.
     virtual void Show() = 0;
     void ShowParts(bool containerFirst) const;
+    /// Hides the step and gives the ship back to the player.
+    virtual void PutAway();
 
 private:
     void OnFrame() override;
@@ -35,10 +37,6 @@ private:
     Routine Render();
     void Close();
     void MarkDone();
-
-protected:
-    /// Hides the step and gives the ship back to the player.
-    virtual void PutAway();
 };
 
 class MenuStep1Guide final : public BaseMenuGuide, public Singleton<MenuStep1Guide> {
