@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace Engine {
 namespace {
@@ -37,8 +38,16 @@ constexpr std::uint16_t kFull = UINT8_MAX;
     return std::bit_cast<Word>(__builtin_convertvector(channels, Bytes));
 }
 
+/// Two pixels side by side.
+using Pair = std::uint16_t __attribute__((vector_size(16)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
+constexpr std::uint64_t kPairAlpha = 0xff000000ff000000;
+
 /// Each divided by 255, for values up to 255 * 255.
-[[gnu::always_inline]] inline Channels Divided(Channels channels) { return (channels + 1 + (channels >> 8)) >> 8; }
+template <class Lanes>
+[[gnu::always_inline]] inline Lanes Divided(Lanes lanes) {
+    return (lanes + 1 + (lanes >> 8)) >> 8;
+}
 
 /// `weight` of 256 parts of `second` and the rest of `first`.
 [[gnu::always_inline]] inline Channels Mix(Channels first, Channels second, std::uint16_t weight) {
@@ -63,6 +72,22 @@ template <SDL_BlendMode kMode>
             return Pack(sum | __builtin_convertvector(sum > kFull, Channels));
         }
     }
+}
+
+/// Blends two pixels of a picture, copied as they are, over the two below them: how most sprites are drawn.
+[[gnu::always_inline]] inline void BlendPair(const Bitmap::Pixel* pixels, std::uint8_t* out) {
+    std::uint64_t two;
+    std::memcpy(&two, pixels, sizeof two);
+    if ((two & kPairAlpha) == 0) return;
+    if ((two & kPairAlpha) == kPairAlpha) return std::memcpy(out, &two, sizeof two), void();
+    std::uint64_t twoBelow;
+    std::memcpy(&twoBelow, out, sizeof twoBelow);
+    const Pair pixel = __builtin_convertvector(std::bit_cast<PairBytes>(two), Pair);
+    const Pair below = __builtin_convertvector(std::bit_cast<PairBytes>(twoBelow), Pair);
+    const Pair alpha = __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Pair blended = Divided(pixel * alpha + below * (kFull - alpha));
+    const auto result = std::bit_cast<std::uint64_t>(__builtin_convertvector(blended, PairBytes));
+    std::memcpy(out, &result, sizeof result);
 }
 
 /// Reads a picture pixel for pixel.
@@ -91,11 +116,14 @@ struct Scaled {
         std::uint16_t weight;
         [[gnu::always_inline]] Channels operator()(int x) const {
             const Span& column = columns[x];
-            const auto at = [&](const Bitmap::Pixel* line) {
-                return Mix(Unpack(std::bit_cast<Word>(line[column.first])),
-                           Unpack(std::bit_cast<Word>(line[column.second])), column.weight);
-            };
-            return Mix(at(upper), at(lower), weight);
+            const Word upperFirst = std::bit_cast<Word>(upper[column.first]);
+            const Word upperSecond = std::bit_cast<Word>(upper[column.second]);
+            const Word lowerFirst = std::bit_cast<Word>(lower[column.first]);
+            const Word lowerSecond = std::bit_cast<Word>(lower[column.second]);
+            // Much of a spark or a glow is clear, and mixing clear pixels gives nothing.
+            if ((upperFirst | upperSecond | lowerFirst | lowerSecond) >> 24 == 0) return Channels{};
+            return Mix(Mix(Unpack(upperFirst), Unpack(upperSecond), column.weight),
+                       Mix(Unpack(lowerFirst), Unpack(lowerSecond), column.weight), weight);
         }
     };
     [[gnu::always_inline]] Row At(int y) const {
@@ -112,8 +140,15 @@ void Paint(std::uint8_t* topLeft, int pitch, SDL_Rect area, SDL_Color tint, cons
     for (int y = 0; y < area.h; ++y) {
         const auto row = source.At(y);
         std::uint8_t* out = topLeft + static_cast<std::ptrdiff_t>(y) * pitch;
-        for (int x = 0; x < area.w; ++x, out += sizeof(Word)) {
+        int x = 0;
+        if constexpr (kMode == SDL_BLENDMODE_BLEND && !kTinted && std::is_same_v<Source, Unscaled>) {
+            for (; x + 1 < area.w; x += 2, out += 2 * sizeof(Word)) BlendPair(row.pixels + x, out);
+        }
+        for (; x < area.w; ++x, out += sizeof(Word)) {
             Channels pixel = row(x);
+            if constexpr (kMode != SDL_BLENDMODE_NONE) {
+                if (pixel[3] == 0) continue;
+            }
             if constexpr (kTinted) pixel = Divided(pixel * tinting);
             Store(out, Over<kMode>(pixel, Load(out)));
         }
