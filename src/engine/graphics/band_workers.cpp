@@ -28,13 +28,14 @@ void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>
         _draw = &draw;
         _bands = bands;
         _nextBand = 0;
-        _busy = static_cast<int>(_helpers.size());
+        _bandsDrawn = 0;
         ++_generation;
     }
     _wake.notify_all();
     Take(0);
+    // Only for the bands that others have begun: a helper that wakes late finds none left, and holds nobody up.
     std::unique_lock lock(_mutex);
-    _done.wait(lock, [&] { return _busy == 0; });
+    _done.wait(lock, [&] { return _bandsDrawn == _bands; });
     _draw = nullptr;
 }
 
@@ -48,20 +49,18 @@ void BandWorkers::Help(int thread) {
             seen = _generation;
         }
         Take(thread);
-        const std::scoped_lock lock(_mutex);
-        if (--_busy == 0) _done.notify_one();
     }
 }
 
 void BandWorkers::Take(int thread) {
-    for (;;) {
-        int band = 0;
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_nextBand >= _bands) return;
-            band = _nextBand++;
-        }
-        (*_draw)(band, thread);
+    std::unique_lock lock(_mutex);
+    while (_nextBand < _bands) {
+        const int band = _nextBand++;
+        const auto& draw = *_draw;
+        lock.unlock();
+        draw(band, thread);
+        lock.lock();
+        if (++_bandsDrawn == _bands) _done.notify_one();
     }
 }
 

@@ -35,7 +35,7 @@ private:
     const std::function<void(int, int)>* _draw = nullptr;
     int _bands = 0;
     int _nextBand = 0;
-    int _busy = 0;            // helpers still at the present job
+    int _bandsDrawn = 0;
     unsigned _generation = 0; // counts the jobs
     bool _stopping = false;
     std::vector<std::jthread> _helpers;
