@@ -66,7 +66,7 @@ void AddArena(Scene& scene) {
     camera.Add<Shaker>();
 
     Object& background = scene.Add("Background");
-    background.Add<SpriteRenderer>(Sprite(), SortingLayer::Background);
+    background.Add<SpriteRenderer>(Sprite(), SortingLayer::Background).fillsBars = true;
     background.Add<GameBackground>();
 
     Object& floor = AddBound(scene, "Floor", Tags::FLOOR, {0, kFloorY}, SlabUnder(kFloorY));

@@ -55,8 +55,8 @@ Element AsScreen(Object& object, Backdrop backdrop) {
     switch (backdrop) {
     case Backdrop::None: return screen;
     case Backdrop::Clear: screen.Add<UiImage>(Sprite(), Theme::kInk.WithAlpha(0)); break;
-    case Backdrop::Dimmed: screen.Add<UiImage>(Sprite(), Theme::kScrim); break;
-    case Backdrop::Opaque: screen.Add<UiImage>(KitSprite("backdrop")); break;
+    case Backdrop::Dimmed: screen.Add<UiImage>(Sprite(), Theme::kScrim).fillsBars = true; break;
+    case Backdrop::Opaque: screen.Add<UiImage>(KitSprite("backdrop")).fillsBars = true; break;
     }
     return screen.Blocking();
 }

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <numbers>
 
 namespace Engine {
@@ -14,6 +15,9 @@ namespace {
 
 /// Fainter than this changes no pixel.
 constexpr float kInvisible = 0.002f;
+
+/// What a backdrop keeps of its brightness in the bars, so that the game's frame still reads as the frame.
+constexpr float kBarsBrightness = 0.45f;
 
 /// Turned anticlockwise as the player sees it, although y runs down.
 Vec2 Turned(Vec2 vector, float degrees) { return Rotated(vector, -degrees); }
@@ -140,6 +144,26 @@ void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rec
         _state->batch.AddQuad(*texture, target, {glm::clamp(part.min, 0.0f, 1.0f), glm::clamp(part.max, 0.0f, 1.0f)},
                               tint, blend);
     }
+}
+
+void Painter::FillBars(Sprite sprite, Color tint) {
+    const Viewport& viewport = _state->viewport;
+    const auto bars = viewport.Bars();
+    const auto isEmpty = [](const Rect& bar) { return bar.Size().x < 1 || bar.Size().y < 1; };
+    if (tint.a < kInvisible || std::ranges::all_of(bars, isEmpty)) return;
+
+    const Rect cover = viewport.Covering(sprite ? sprite.Size() : kReferenceSize);
+    const Vec2 shrink = sprite.Size() / cover.Size();
+    const Texture* texture = _state->TextureOf(sprite, std::min(shrink.x, shrink.y));
+    if (!texture) return;
+    const Color dimmed = tint * Color{kBarsBrightness, kBarsBrightness, kBarsBrightness};
+    _state->batch.Clip(ToWholePixels({Vec2(0), viewport.OutputSize()}));
+    for (const Rect& bar : bars) {
+        if (isEmpty(bar)) continue;
+        const Rect part{(bar.min - cover.min) / cover.Size(), (bar.max - cover.min) / cover.Size()};
+        _state->batch.AddQuad(*texture, Quad::Of(bar), part, dimmed, Blend::Normal);
+    }
+    _state->ApplyClip();
 }
 
 void Painter::DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, Blend blend) {

@@ -49,6 +49,10 @@ public:
     /// `part` is in fractions of the sprite, from its top left.
     void Draw(Sprite sprite, const Quad& quad, Color tint = {}, Blend blend = Blend::Normal, Rect part = kWholeSprite);
     void Fill(Rect rect, Color color) { Draw({}, Quad::Of(rect), color); }
+    /// Covers the bars beside the game's frame with the sprite, dimmed and as large as it takes to cover the whole
+    /// window undistorted: a backdrop carried on beyond the frame. An empty sprite gives plain colour. Nothing else
+    /// ever reaches the bars.
+    void FillBars(Sprite sprite, Color tint = {});
     /// Three vertices each.
     void DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, Blend blend = Blend::Normal);
     /// Puts the middle of the text at `centre`; `scale` is reference pixels to one unit of the layout.

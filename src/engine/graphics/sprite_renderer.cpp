@@ -7,6 +7,7 @@ namespace Engine {
 
 void SpriteRenderer::Draw(Painter& painter) const {
     if (!sprite) return;
+    if (fillsBars) painter.FillBars(sprite, color);
     const Pose pose = Owner().DrawnPose();
     const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
     painter.Draw(sprite, painter.Project(Vec2(pose.position), Size() * Vec2(pose.scale) * mirror, pose.rotation), color,

@@ -26,6 +26,8 @@ public:
     std::optional<Vec2> size;
     bool flipX = false;
     bool flipY = false;
+    /// Also shown in the window's bars beside the game's frame, as the scene's backdrop.
+    bool fillsBars = false;
 
     /// In units of the world at scale 1.
     Vec2 Size() const { return size.value_or(sprite.Size() / kPixelsPerUnit); }

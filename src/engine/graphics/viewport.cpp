@@ -14,6 +14,20 @@ Viewport::Viewport(Vec2 outputSize) : _outputSize(glm::max(outputSize, 1.0f)) {
     _area = {corner, corner + size};
 }
 
+std::array<Rect, 2> Viewport::Bars() const {
+    if (_outputSize.x - _area.Size().x > _outputSize.y - _area.Size().y) {
+        return {{{{0, 0}, {_area.min.x, _outputSize.y}}, {{_area.max.x, 0}, _outputSize}}};
+    }
+    return {{{{0, 0}, {_outputSize.x, _area.min.y}}, {{0, _area.max.y}, _outputSize}}};
+}
+
+Rect Viewport::Covering(Vec2 shape) const {
+    const Vec2 room = _outputSize / glm::max(shape, 1.0f);
+    const Vec2 size = glm::max(shape, 1.0f) * std::max(room.x, room.y);
+    const Vec2 corner = (_outputSize - size) / 2.0f;
+    return {corner, corner + size};
+}
+
 Viewport Viewport::Current() {
     const Display* display = Display::Find();
     return Viewport(display ? display->OutputSize() : kReferenceSize);

@@ -2,9 +2,12 @@
 
 #include "engine/core/math.h"
 
+#include <array>
+
 namespace Engine {
 
-/// The game's 9:16 area, as large as fits in the middle of the output; the rest is dark bars. It converts between the
+/// The game's 9:16 area, as large as fits in the middle of the output; the rest is bars, above and below it or at its
+/// sides. It converts between the
 /// output's pixels and reference pixels, both from the top left. `Camera` leads on from there to the world.
 class Viewport {
 public:
@@ -13,8 +16,15 @@ public:
     /// That of the display; without one, the reference size itself.
     static Viewport Current();
 
+    Vec2 OutputSize() const { return _outputSize; }
     /// In whole output pixels.
     Rect Area() const { return _area; }
+    /// The output beside the area, in whole output pixels: above and below it, or to its left and right. Where the
+    /// output has the game's shape, both are empty.
+    std::array<Rect, 2> Bars() const;
+    /// Where a picture of that shape goes, in output pixels, to cover the whole output in its middle undistorted.
+    Rect Covering(Vec2 shape) const;
+
     /// Output pixels to one reference pixel.
     float Scale() const { return _area.Size().y / kReferenceSize.y; }
 

@@ -28,6 +28,9 @@ public:
     float fillAmount = 1;
     /// Keeps touches from whatever is behind it, the game included, even when it is transparent.
     bool blocksTouches = false;
+    /// Also shown in the window's bars beside the game's frame, as a screen's backdrop: its picture, or its plain
+    /// colour over whatever is there.
+    bool fillsBars = false;
 
     float NaturalWidth() const override { return sprite.Size().x; }
     float NaturalHeight(float width) const override;

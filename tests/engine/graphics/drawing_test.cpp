@@ -124,6 +124,61 @@ TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
     EXPECT_THAT(Viewport::Current().FromFraction({535.0f / 800, 0.5f}), IsAbout(1080, 960));
 }
 
+TEST_F(DrawingTest, ABackdropCarriesOnIntoTheBarsDimmedAndUndistortedUnderWhatIsDrawnAfterIt) {
+    Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
+    SpriteRenderer& backdrop = AddDisc(kRed);
+    backdrop.layer = SortingLayer::Background;
+    backdrop.fillsBars = true;
+    Object::Create("sketch").Add<Sketch>([](Painter& painter) { painter.Fill(kEverywhere, kBlue.WithAlpha(0.5f)); });
+
+    const Bitmap picture = Picture();
+    // The disc covers the window as a circle 800 pixels across; stretched to the window, it would miss this corner.
+    for (const auto& [x, y] : {std::pair{100, 240}, {130, 5}, {700, 470}}) {
+        EXPECT_NEAR(picture.At(x, y).r, 115, 6) << x << "," << y;
+        EXPECT_EQ(picture.At(x, y).b, 0) << x << "," << y;
+    }
+    EXPECT_LT(picture.At(5, 5).r, 10);
+    EXPECT_NEAR(picture.At(400, 240).r, 128, 4);
+    EXPECT_NEAR(picture.At(400, 240).b, 128, 4);
+}
+
+TEST(Viewport, TheFrameStaysPutAndItsBarsAndACoveringPictureTakeTheRestOfTheWindow) {
+    struct Case {
+        Vec2 output;
+        Rect area;
+    };
+    for (const auto& [output, area] : {
+             Case{{540, 960}, {{0, 0}, {540, 960}}},
+             Case{{1080, 2400}, {{0, 240}, {1080, 2160}}},
+             Case{{1920, 1080}, {{656, 0}, {1264, 1080}}},
+             Case{{1280, 720}, {{437, 0}, {842, 720}}},
+         }) {
+        const Viewport viewport(output);
+        EXPECT_EQ(viewport.Area().min, area.min) << output.x;
+        EXPECT_EQ(viewport.Area().max, area.max) << output.x;
+
+        float covered = area.Size().x * area.Size().y;
+        for (const Rect& bar : viewport.Bars()) {
+            EXPECT_GE(bar.min.x, 0);
+            EXPECT_GE(bar.min.y, 0);
+            EXPECT_LE(bar.max.x, output.x);
+            EXPECT_LE(bar.max.y, output.y);
+            EXPECT_TRUE(bar.max.x <= area.min.x || bar.min.x >= area.max.x || bar.max.y <= area.min.y ||
+                        bar.min.y >= area.max.y);
+            covered += bar.Size().x * bar.Size().y;
+        }
+        EXPECT_EQ(covered, output.x * output.y) << output.x;
+
+        const Rect cover = viewport.Covering({810, 1440});
+        EXPECT_LE(cover.min.x, 0);
+        EXPECT_LE(cover.min.y, 0);
+        EXPECT_GE(cover.max.x, output.x);
+        EXPECT_GE(cover.max.y, output.y);
+        EXPECT_NEAR(cover.Size().x / cover.Size().y, 810.0f / 1440, 1e-4f);
+        EXPECT_THAT(cover.Centre(), IsAbout(output.x / 2, output.y / 2));
+    }
+}
+
 TEST_F(DrawingTest, ANumberIsCentredUprightOutlinedAndShrunkToFit) {
     auto& number = Object::Create("number").Add<WorldText>("8");
     number.Owner().SetRotation(90);
