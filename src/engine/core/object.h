@@ -36,8 +36,15 @@ struct Pose {
 /// components. Keep a `Handle` to one, never a pointer or a reference.
 class Object final : public Tracked {
 public:
+    /// What only the world can give, so that objects are made by it alone.
+    class Key {
+        friend class World;
+        Key() = default;
+    };
+
     /// A new, empty, active object in the present scene.
     static Object& Create(std::string objectName);
+    Object(Key, std::string objectName, int id);
     Object& AddChild(std::string childName);
 
     Object(const Object&) = delete;
@@ -159,8 +166,6 @@ private:
         float degrees = 0;
         std::int64_t step = -1;
     };
-
-    Object(std::string objectName, int id);
 
     void Attach(std::unique_ptr<Component> component);
     void Detach();

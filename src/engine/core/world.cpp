@@ -6,8 +6,7 @@
 namespace Engine {
 
 Object& World::CreateDormant(std::string name, Object* parent) {
-    // Not `make_unique`: only the world may construct an object.
-    Object& object = *_objects.emplace_back(new Object(std::move(name), ++_lastId));
+    Object& object = *_objects.emplace_back(std::make_unique<Object>(Object::Key(), std::move(name), ++_lastId));
     object._indexInWorld = _objects.size() - 1;
     object.SetParent(parent);
     return object;
