@@ -33,11 +33,7 @@ public:
     Driver& operator*() { return _driver; }
     Driver* operator->() { return &_driver; }
 
-    bool IsPressable(std::string_view button) const {
-        const State state = _driver.ReadState();
-        const Button* found = state.FindButton(button);
-        return found && found->interactable;
-    }
+    bool IsPressable(std::string_view button) const { return _driver.ReadState().CanPress(button); }
 
     /// Throws when the condition has not come true within the patience, in the game's seconds.
     void RunUntil(const std::function<bool()>& condition, float seconds = kPatience) {

@@ -53,12 +53,7 @@ testing::AssertionResult GameTest::RunUntilScreen(std::string_view screen, float
 }
 
 testing::AssertionResult GameTest::RunUntilButton(std::string_view name, float seconds) {
-    const auto isPressable = [&] {
-        const Playtest::State state = game->ReadState();
-        const Playtest::Button* button = state.FindButton(name);
-        return button && button->interactable;
-    };
-    return RunUntil(isPressable, seconds);
+    return RunUntil([&] { return game->ReadState().CanPress(name); }, seconds);
 }
 
 testing::AssertionResult GameTest::StartLevel() {

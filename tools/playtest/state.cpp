@@ -57,4 +57,9 @@ const Button* State::FindButton(std::string_view name) const {
     return button == buttons.end() ? nullptr : &*button;
 }
 
+bool State::CanPress(std::string_view name) const {
+    const Button* button = FindButton(name);
+    return button && button->interactable;
+}
+
 } // namespace Playtest

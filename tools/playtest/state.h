@@ -40,6 +40,8 @@ struct State {
 
     /// Null unless a player can reach it.
     const Button* FindButton(std::string_view name) const;
+    /// A player could press it now: it is within reach and answers touches.
+    bool CanPress(std::string_view name) const;
 
     std::int64_t frame = 0;
     float timeScale = 1;

@@ -82,8 +82,7 @@ int Open(const Playtest::Options& options, const fs::path& data, int report) {
     const std::int64_t end = static_cast<std::int64_t>(kPatienceToOpen * kFramesPerSecond);
     while (session.Frames() < end) {
         const Playtest::State state = session.State();
-        const Playtest::Button* play = state.FindButton("GameManager.StartGame");
-        if (play && play->interactable) {
+        if (state.CanPress("GameManager.StartGame")) {
             const int level = state.level;
             if (write(report, &level, sizeof level) != sizeof level) return 1;
             return 0;

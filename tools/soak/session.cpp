@@ -61,11 +61,7 @@ void Session::Run(int frames) {
     CheckLog();
 }
 
-bool Session::CanPress(std::string_view name) const {
-    const Playtest::State state = State();
-    const Button* button = state.FindButton(name);
-    return button && button->interactable;
-}
+bool Session::CanPress(std::string_view name) const { return State().CanPress(name); }
 
 bool Session::Tap(std::string_view name) {
     if (_game->HasQuit()) Reopen();
