@@ -11,6 +11,7 @@ namespace Shardvane::Content {
 
 void AddHome(Scene& scene, Object& splash) {
     using namespace Scenes::InitScene;
+    namespace Buttons = Extensions::Ostrovane::Components::Buttons;
 
     Object& canvas = scene.Add("HomeCanvas");
     canvas.Add<Canvas>();
@@ -38,9 +39,8 @@ void AddHome(Scene& scene, Object& splash) {
     const Element links = Row(page);
     RoundButton(links, "InstagramButton", "camera").Add<InstagramButton>();
     RoundButton(links, "PrivacyButton", "privacy").Add<PrivacyButton>();
-    controller.buttonMoreGames = RoundButton(links, "MoreGamesButton", "more_games")
-                                     .With<Extensions::Ostrovane::Components::Buttons::MoreGamesButton>();
-    RoundButton(links, "Buttons.ExitButton", "exit").Add<Extensions::Ostrovane::Components::Buttons::ExitButton>();
+    controller.buttonMoreGames = RoundButton(links, "MoreGamesButton", "more_games").With<Buttons::MoreGamesButton>();
+    RoundButton(links, "Buttons.ExitButton", "exit").Add<Buttons::ExitButton>();
 }
 
 } // namespace Shardvane::Content
