@@ -79,7 +79,10 @@ template <SDL_BlendMode kMode>
     std::uint64_t two;
     std::memcpy(&two, pixels, sizeof two);
     if ((two & kPairAlpha) == 0) return;
-    if ((two & kPairAlpha) == kPairAlpha) return std::memcpy(out, &two, sizeof two), void();
+    if ((two & kPairAlpha) == kPairAlpha) {
+        std::memcpy(out, &two, sizeof two);
+        return;
+    }
     std::uint64_t twoBelow;
     std::memcpy(&twoBelow, out, sizeof twoBelow);
     const Pair pixel = __builtin_convertvector(std::bit_cast<PairBytes>(two), Pair);
