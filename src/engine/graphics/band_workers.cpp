@@ -5,11 +5,11 @@
 namespace Engine {
 
 BandWorkers::BandWorkers() {
-    constexpr unsigned kMostHelpers = 3;
+    constexpr unsigned kMostWorkers = 3;
     const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
-    for (unsigned thread = 1; thread <= helpers; ++thread) {
-        _helpers.emplace_back([this, thread] { Help(static_cast<int>(thread)); });
+    const unsigned workers = std::min(kMostWorkers, cores > 1 ? cores - 1 : 0);
+    for (unsigned thread = 1; thread <= workers; ++thread) {
+        _workers.emplace_back([this, thread] { Work(static_cast<int>(thread)); });
     }
 }
 
@@ -19,7 +19,7 @@ BandWorkers::~BandWorkers() {
         _stopping = true;
     }
     _wake.notify_all();
-    _helpers.clear(); // joins them
+    _workers.clear(); // joins them
 }
 
 void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>& draw) {
@@ -33,13 +33,13 @@ void BandWorkers::Run(int bands, const std::function<void(int band, int thread)>
     }
     _wake.notify_all();
     Take(0);
-    // Only for the bands that others have begun: a helper that wakes late finds none left, and holds nobody up.
+    // Only for the bands that others have begun: a worker that wakes late finds none left, and holds nobody up.
     std::unique_lock lock(_mutex);
     _done.wait(lock, [&] { return _bandsDrawn == _bands; });
     _draw = nullptr;
 }
 
-void BandWorkers::Help(int thread) {
+void BandWorkers::Work(int thread) {
     unsigned seen = 0;
     for (;;) {
         {

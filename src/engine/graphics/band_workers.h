@@ -11,21 +11,22 @@ namespace Engine {
 /// A few threads, kept for the whole run, that draw bands of a picture side by side with the thread that asks.
 class BandWorkers {
 public:
-    /// Helpers for the machine's spare cores, up to a few: more would wait on memory rather than draw.
+    /// Workers for the machine's spare cores, up to a few: more would wait on memory rather than draw.
     BandWorkers();
     ~BandWorkers();
     BandWorkers(const BandWorkers&) = delete;
     BandWorkers& operator=(const BandWorkers&) = delete;
 
-    /// The helpers and the thread that calls `Run`.
-    int Threads() const { return static_cast<int>(_helpers.size()) + 1; }
+    /// The workers and the thread that calls `Run`.
+    int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
     /// Calls `draw(band, thread)` once for each band from 0 to `bands` - 1, spread over the threads, and returns once
     /// all are drawn. `thread` is below `Threads()`, and no two calls at once have the same.
     void Run(int bands, const std::function<void(int band, int thread)>& draw);
 
 private:
-    void Help(int thread);
+    /// What each worker does, for the whole run.
+    void Work(int thread);
     /// Draws bands until none is left.
     void Take(int thread);
 
@@ -38,7 +39,7 @@ private:
     int _bandsDrawn = 0;
     unsigned _generation = 0; // counts the jobs
     bool _stopping = false;
-    std::vector<std::jthread> _helpers;
+    std::vector<std::jthread> _workers;
 };
 
 } // namespace Engine

@@ -196,7 +196,7 @@ void Canvas::Copy(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_Rect
 
 void Canvas::Finish() {
     // Below this, waking the other threads costs more than it saves.
-    constexpr long kLeastSharedArea = 64 * 64;
+    constexpr long kLeastSharedArea = 64L * 64;
     // More bands than threads, so that where the sprites crowd together no thread is left with most of the work.
     constexpr int kBandsPerThread = 4;
 
