@@ -153,15 +153,23 @@ void Painter::FillBars(Sprite sprite, Color tint) {
     if (tint.a < kInvisible || std::ranges::all_of(bars, isEmpty)) return;
 
     const Rect cover = viewport.Covering(sprite ? sprite.Size() : kReferenceSize);
-    const Vec2 shrink = sprite.Size() / cover.Size();
-    const Texture* texture = _state->TextureOf(sprite, std::min(shrink.x, shrink.y));
+    const Vec2 shrinks = sprite.Size() / cover.Size();
+    const float shrink = std::min(shrinks.x, shrinks.y);
+    const Texture* texture = _state->TextureOf(sprite, shrink);
     if (!texture) return;
     const Color dimmed = tint * Color{kBarsBrightness, kBarsBrightness, kBarsBrightness};
     _state->batch.Clip(ToWholePixels({Vec2(0), viewport.OutputSize()}));
     for (const Rect& bar : bars) {
         if (isEmpty(bar)) continue;
-        const Rect part{(bar.min - cover.min) / cover.Size(), (bar.max - cover.min) / cover.Size()};
-        _state->batch.AddQuad(*texture, Quad::Of(bar), part, dimmed, Blend::Normal);
+        // Software would scale and dim the same pixels every frame, so it copies them ready made.
+        const bool software = sprite && _state->batch.HasCanvas();
+        if (const Texture* cut =
+                software ? _state->textures.Cut(sprite, shrink, cover, bar, kBarsBrightness) : nullptr) {
+            _state->batch.AddQuad(*cut, Quad::Of(bar), kWholeSprite, tint, Blend::Normal);
+        } else {
+            const Rect part{(bar.min - cover.min) / cover.Size(), (bar.max - cover.min) / cover.Size()};
+            _state->batch.AddQuad(*texture, Quad::Of(bar), part, dimmed, Blend::Normal);
+        }
     }
     _state->ApplyClip();
 }

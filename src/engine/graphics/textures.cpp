@@ -1,6 +1,7 @@
 #include "engine/graphics/textures.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/batch.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/sdl_pointer.h"
@@ -60,18 +61,25 @@ Bitmap Turn(const Bitmap& picture, float radians) {
     return turned;
 }
 
-/// Smoothly, as the canvas scales it.
-Bitmap Resized(const std::shared_ptr<const Bitmap>& picture, glm::ivec2 size) {
-    Bitmap resized(size.x, size.y, {});
-    const SurfacePointer pixels(SDL_CreateRGBSurfaceWithFormatFrom(resized.pixels.data(), size.x, size.y, 32,
-                                                                   resized.Pitch(), SDL_PIXELFORMAT_BGRA32));
+/// The pixels of `area` of the picture smoothly resized to `cover`, as the canvas scales it, and tinted.
+Bitmap CutOut(const std::shared_ptr<const Bitmap>& picture, SDL_Rect cover, SDL_Rect area, SDL_Color tint) {
+    Bitmap cut(area.w, area.h, {});
+    const SurfacePointer pixels(
+        SDL_CreateRGBSurfaceWithFormatFrom(cut.pixels.data(), area.w, area.h, 32, cut.Pitch(), SDL_PIXELFORMAT_BGRA32));
     if (!pixels) throw std::runtime_error(fmt::format("cannot resize a picture: {}", SDL_GetError()));
     Canvas canvas(*pixels);
-    canvas.Copy(picture, {0, 0, picture->width, picture->height}, {0, 0, size.x, size.y},
-                {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}, SDL_BLENDMODE_NONE);
+    canvas.Copy(picture, {0, 0, picture->width, picture->height},
+                {cover.x - area.x, cover.y - area.y, cover.w, cover.h}, tint, SDL_BLENDMODE_NONE);
     canvas.Finish();
-    return resized;
+    return cut;
 }
+
+Bitmap Resized(const std::shared_ptr<const Bitmap>& picture, glm::ivec2 size) {
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    return CutOut(picture, whole, whole, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
+}
+
+bool IsSame(const Rect& one, const Rect& other) { return one.min == other.min && one.max == other.max; }
 
 } // namespace
 
@@ -92,6 +100,9 @@ void Textures::Unload(Sprite sprite) {
         if (texture.native) SDL_DestroyTexture(texture.native);
     }
     if (levels.sized.native) SDL_DestroyTexture(levels.sized.native);
+    for (const Levels::Cutting& cut : levels.cuts) {
+        if (cut.texture.native) SDL_DestroyTexture(cut.texture.native);
+    }
     for (const std::vector<Texture>& turns : levels.turned) {
         for (const Texture& texture : turns) {
             if (texture.native) SDL_DestroyTexture(texture.native);
@@ -158,6 +169,29 @@ const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
     }
     if (!levels.sized.native) Guarded([&] { levels.sized = Upload(Resized(original->picture, size)); });
     return levels.sized.native ? &levels.sized : nullptr;
+}
+
+const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness) {
+    const Texture* original = For(sprite, shrink);
+    if (!original || !original->picture) return nullptr;
+
+    const std::size_t level = LevelOf(shrink);
+    Levels& levels = LevelsOf(sprite);
+    for (const Levels::Cutting& cut : levels.cuts) {
+        if (cut.texture.native && cut.level == level && IsSame(cut.cover, cover) && IsSame(cut.area, area) &&
+            cut.brightness == brightness) {
+            return &cut.texture;
+        }
+    }
+    Levels::Cutting& cut = levels.cuts[std::exchange(levels.nextCut, (levels.nextCut + 1) % levels.cuts.size())];
+    if (cut.texture.native) SDL_DestroyTexture(cut.texture.native);
+    cut = {.level = level, .cover = cover, .area = area, .brightness = brightness};
+    const auto channel = static_cast<std::uint8_t>(std::lround(Clamp01(brightness) * UINT8_MAX));
+    Guarded([&] {
+        cut.texture = Upload(CutOut(original->picture, ToWholePixels(cover), ToWholePixels(area),
+                                    {channel, channel, channel, UINT8_MAX}));
+    });
+    return cut.texture.native ? &cut.texture : nullptr;
 }
 
 GlyphAtlas& Textures::Glyphs() {

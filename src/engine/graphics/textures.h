@@ -28,6 +28,10 @@ public:
     /// once the same size has been asked for twice running, as a background's is. Null until then, and on a graphics
     /// card.
     const Texture* Sized(Sprite sprite, float shrink, glm::ivec2 size);
+    /// What `For` gives, smoothly resized to `cover` and dimmed to `brightness`, but only the whole pixels of `area` of
+    /// that, both in output pixels: a backdrop's part of a bar beside the game, for a renderer that scales large
+    /// pictures slowly. Each sprite keeps the last two. Null for a damaged sprite, and on a graphics card.
+    const Texture* Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness);
     GlyphAtlas& Glyphs();
 
     static constexpr int kTurns = 128;
@@ -46,6 +50,16 @@ private:
         std::size_t sizedLevel = 0;
         glm::ivec2 sizeAsked{0};
         Texture sized;
+        /// What `Cut` made, and for what, with the one to be replaced next.
+        struct Cutting {
+            std::size_t level = 0;
+            Rect cover;
+            Rect area;
+            float brightness = 0;
+            Texture texture;
+        };
+        std::array<Cutting, 2> cuts;
+        std::size_t nextCut = 0;
         bool damaged = false;
     };
 
