@@ -129,7 +129,8 @@ TEST_F(TapTour, AButtonAnswersATapWhileItsScreenIsStillMovingAndOnlyShowsOnceItC
     constexpr std::string_view kBoost = "MaxAdButton:PRIMARY:DAMAGE";
     // Its neighbour, which stays when the boost has been taken.
     const auto cardsAt = [&] {
-        const Playtest::Button* neighbour = game->ReadState().FindButton("WatchAdBuyButton:PRIMARY:DAMAGE");
+        const Playtest::State state = game->ReadState(); // kept while its button is read
+        const Playtest::Button* neighbour = state.FindButton("WatchAdBuyButton:PRIMARY:DAMAGE");
         return neighbour ? std::optional(neighbour->rect.min.x) : std::nullopt;
     };
     const std::optional<float> before = cardsAt();
