@@ -28,6 +28,18 @@ protected:
     static bool IsGateOpen() { return GameManager::Instance()->isStartGame; }
 };
 
+TEST_F(Home, TheStartMenuBroughtBackClosesTheGateAgain) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    GameManager::Instance()->OpenGate();
+    game->RunFrames();
+    EXPECT_TRUE(IsGateOpen());
+    EXPECT_FALSE(IsShown("GameManager.StartGame"));
+
+    GameManager::Instance()->BackMenu();
+    EXPECT_FALSE(IsGateOpen());
+    EXPECT_TRUE(RunUntilButton("GameManager.StartGame"));
+}
+
 TEST_F(Home, StartEndsInTheBattleAndEnterInTheGarageWithTheGateOpen) {
     ASSERT_TRUE(RunUntilButton("HomeButton"));
     GoHome();
