@@ -12,7 +12,7 @@ namespace {
 
 using namespace testing;
 namespace fs = std::filesystem;
-using Helpers = Extensions::Ostrovane::Utilities::StringHelpers;
+using Extensions::Ostrovane::Utilities::StringHelpers;
 
 const fs::path kSources = fs::path(SHARDVANE_SOURCE_DIR) / "src";
 const fs::path kShipped = SHARDVANE_ASSETS_DIR;
@@ -73,10 +73,10 @@ std::map<std::string, std::set<std::string>> ShippedKeys() {
     std::map<std::string, std::set<std::string>> keys;
     const fs::path folder = kShipped / "Translations";
     const std::string areas = Read(folder / "list.txt");
-    for (const std::string_view area : Helpers::Split(Helpers::Trim(areas), '\n')) {
-        const std::string lines = Read(folder / "langs" / fmt::format("{}.txt", Helpers::Trim(area)));
-        for (const std::string_view line : Helpers::Split(lines, '\n')) {
-            const auto fields = Helpers::Split(line, ';');
+    for (const std::string_view area : StringHelpers::Split(StringHelpers::Trim(areas), '\n')) {
+        const std::string lines = Read(folder / "langs" / fmt::format("{}.txt", StringHelpers::Trim(area)));
+        for (const std::string_view line : StringHelpers::Split(lines, '\n')) {
+            const auto fields = StringHelpers::Split(line, ';');
             if (fields.size() == 3) keys[std::string(fields[0])].emplace(fields[1]);
         }
     }
