@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <tuple>
 
 #include <unistd.h>
@@ -25,6 +26,8 @@ using Shardvane::Data::SupportProperties;
 /// Long enough for the guns to fill the field, short of its end.
 constexpr int kWarmUpFrames = 300;
 constexpr int kLevels = 100;
+/// Ten seconds of the start menu drawn, by which every picture it shows has been loaded and its copies made.
+constexpr int kDrawnMenuFrames = 600;
 
 /// Each iteration is one frame; the median and the 99th percentile of them are reported in milliseconds.
 void Percentiles(benchmark::State& state, std::vector<double>& milliseconds) {
@@ -71,17 +74,30 @@ void OrdinaryBattle(benchmark::State& state) {
     state.counters["times_real_time"] = played / seconds;
 }
 
-/// From nothing to a start menu whose PLAY a player could press, frames run as fast as they go.
-void StartMenuReady(benchmark::State& state) {
-    for ([[maybe_unused]] auto launch : state) Game game;
-}
-
 /// The resident memory of this process, in megabytes.
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     statm >> pages >> pages;
     return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The most resident memory this process has held so far, in megabytes.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    return 0;
+}
+
+/// From nothing to a start menu whose PLAY a player could press, frames run as fast as they go. Then the menu is drawn
+/// for a while and the process's peak memory reported: the start menu's own when this benchmark runs alone.
+void StartMenuReady(benchmark::State& state) {
+    for ([[maybe_unused]] auto launch : state) Game game;
+    Game game;
+    game->RunFrames(kDrawnMenuFrames, true);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
 /// A hundred levels won quickly, one after another. With reloads, each victory is collected and the game scene loaded
