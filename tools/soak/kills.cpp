@@ -1,6 +1,8 @@
 #include "soak/plays.h"
 #include "soak/session.h"
 
+#include "game/data/constants.h"
+
 #include <fmt/format.h>
 
 #include <csignal>
@@ -26,6 +28,13 @@ constexpr int kLongestLife = 2000;
 constexpr float kPatienceToOpen = 30;
 
 enum class Harm { none, damaged, truncated, unwritable };
+
+/// The lowest level that a whole save may hold after an opening found `level`: the first restart that a lost boss
+/// battle offers begins the level before it.
+int LowestAfter(int level) {
+    using Shardvane::Scenes::Loading::Constants;
+    return level % Constants::BOSS_HAPPENED_EACH_LEVEL == 0 ? level - 1 : level;
+}
 
 Harm PickHarm(std::mt19937_64& random) {
     const int roll = std::uniform_int_distribution(0, 19)(random);
@@ -160,11 +169,11 @@ Tally KillAtRandom(const Playtest::Options& options, int kills) {
                                     spoiled ? "with a spoiled save" : "with its save whole", status));
         }
         // A spoiled save is noticed and set aside for the copy before it; an intact one holds at least what the last
-        // opening found.
+        // opening found, less the step back from a lost boss.
         if (spoiled && SetAside(saves.Path()) != setAside + 1) {
             throw Fault(fmt::format("kill {}: the game opened on a spoiled save without setting it aside", round));
         }
-        if (!spoiled && found < level) {
+        if (!spoiled && found < LowestAfter(level)) {
             throw Fault(
                 fmt::format("kill {}: the game opened on level {}, but had been on level {}", round, found, level));
         }
