@@ -31,15 +31,33 @@ Vec2 Label::DrawnSize(Vec2 room) const {
     return natural * ScaleToFit(natural, room);
 }
 
+TextFormat Label::Format(float wrapWidth) const {
+    return {.size = size, .weight = weight, .align = align, .wrapWidth = wrapWidth};
+}
+
 const TextLayout& Label::Set(Cache& cache, float wrapWidth) const {
-    const TextFormat format{.size = size, .weight = weight, .align = align, .wrapWidth = wrapWidth};
-    if (cache.text != text || cache.format != format) cache = {text, format, TextLayout(text, format)};
+    const TextFormat format = Format(wrapWidth);
+    if (cache.text != text || cache.format != format) cache = {text, format, wrapWidth, TextLayout(text, format)};
     return cache.layout;
 }
 
 const TextLayout& Label::SetWithin(Cache& cache, float width) const {
     const TextLayout& whole = Set(_unwrapped, 0);
-    return wrap && whole.Size().x > width + kRounding ? Set(cache, width) : whole;
+    if (!wrap || whole.Size().x <= width + kRounding) return whole;
+    if (cache.text == text && cache.room == width && cache.format == Format(cache.format.wrapWidth)) {
+        return cache.layout;
+    }
+
+    // The narrowest width that still takes no more lines than the whole width does, to a tenth of a pixel.
+    const int lines = TextLayout(text, Format(width)).LineCount();
+    float narrow = whole.Size().x / static_cast<float>(lines);
+    float wide = width;
+    while (wide - narrow > 0.1f) {
+        const float middle = (narrow + wide) / 2;
+        (TextLayout(text, Format(middle)).LineCount() > lines ? narrow : wide) = middle;
+    }
+    cache = {text, Format(wide), width, TextLayout(text, Format(wide))};
+    return cache.layout;
 }
 
 const TextLayout& Label::Fitted(Vec2 room) const {

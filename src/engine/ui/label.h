@@ -31,14 +31,18 @@ public:
     Vec2 DrawnSize(Vec2 room) const;
 
 private:
-    /// Keeps a layout until the text or its format changes.
+    /// Keeps a layout until the text, its format or the room that it was wrapped for changes.
     struct Cache {
         std::string text;
         TextFormat format;
+        float room = -1;
         TextLayout layout;
     };
 
+    TextFormat Format(float wrapWidth) const;
     const TextLayout& Set(Cache& cache, float wrapWidth) const;
+    /// Wrapped within that width, in lines as even as the same number of lines allows, so that no word (or in
+    /// Chinese, no character and its stop) stands alone on the last line.
     const TextLayout& SetWithin(Cache& cache, float width) const;
     /// The lines to draw in that room, once they are scaled to fit it.
     const TextLayout& Fitted(Vec2 room) const;

@@ -112,6 +112,21 @@ TEST_F(ScreenLayout, WrappedTextMakesRoomForItselfOrElseShrinks) {
     }
 }
 
+TEST_F(ScreenLayout, WrappedTextBreaksIntoEvenLines) {
+    // Each is a little wider than the room, which a greedy break would fill but for one word or character.
+    for (const char* text : {"Slide your finger left and right to steer", "抬起手指，时间就会变慢。利用它躲开水晶。"}) {
+        SCOPED_TRACE(text);
+        Label& label = TopLeft({100, 100}).Owner().Add<Label>(text);
+        label.wrap = true;
+        const float whole = label.NaturalWidth();
+        const float oneLine = label.NaturalHeight(whole);
+
+        const Vec2 drawn = label.DrawnSize({whole * 0.9f, 10 * oneLine});
+        EXPECT_NEAR(drawn.y, 2 * oneLine, 0.5f);
+        EXPECT_LT(drawn.x, whole * 0.6f);
+    }
+}
+
 TEST_F(ScreenLayout, ASliderKeepsItsValueWithinItsRange) {
     Slider& slider = canvas.Owner().Add<Slider>();
     slider.fill = canvas.Owner().Add<UiImage>();
