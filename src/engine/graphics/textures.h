@@ -35,8 +35,9 @@ public:
     GlyphAtlas& Glyphs();
 
     static constexpr int kTurns = 128;
-    /// In texture pixels, each way.
-    static constexpr float kLargestTurned = 64;
+    /// In texture pixels, each way: room for the projectiles and sparks of a window of a screen's full height, which
+    /// would otherwise be turned as triangles, many times slower.
+    static constexpr float kLargestTurned = 128;
 
 private:
     static constexpr std::size_t kLevels = 5;
