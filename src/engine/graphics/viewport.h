@@ -7,8 +7,8 @@
 namespace Engine {
 
 /// The game's 9:16 area, as large as fits in the middle of the output; the rest is bars, above and below it or at its
-/// sides. It converts between the
-/// output's pixels and reference pixels, both from the top left. `Camera` leads on from there to the world.
+/// sides. It converts between the output's pixels and reference pixels, both from the top left. `Camera` leads on
+/// from there to the world.
 class Viewport {
 public:
     explicit Viewport(Vec2 outputSize);
