@@ -88,7 +88,7 @@ void AuthManager::SignInReal(std::string networkName, std::string networkID) {
 }
 
 void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> response,
-                                  std::optional<std::string> error) {
+                                  const std::optional<std::string>& error) {
     _waitingGuestCrt.Stop();
     Log::Info("[auth] received response from authentication server");
     if (const auto reply = Checked(std::move(response), error)) {
@@ -98,7 +98,8 @@ void AuthManager::GuestCompletion(std::optional<Network::GuestAuthResponse> resp
     OnLoginGuest().Emit();
 }
 
-void AuthManager::RealCompletion(std::optional<Network::RealAuthResponse> response, std::optional<std::string> error) {
+void AuthManager::RealCompletion(std::optional<Network::RealAuthResponse> response,
+                                 const std::optional<std::string>& error) {
     Log::Info("[auth] received response from authentication server");
     _waitingRealCrt.Stop();
     if (const auto reply = Checked(std::move(response), error)) {

@@ -41,8 +41,8 @@ private:
     void OnDisable() override;
 
     void SignInGuest();
-    void GuestCompletion(std::optional<Network::GuestAuthResponse> response, std::optional<std::string> error);
-    void RealCompletion(std::optional<Network::RealAuthResponse> response, std::optional<std::string> error);
+    void GuestCompletion(std::optional<Network::GuestAuthResponse> response, const std::optional<std::string>& error);
+    void RealCompletion(std::optional<Network::RealAuthResponse> response, const std::optional<std::string>& error);
     void LoginRealCallback();
     /// Stops the request that has not answered in time, and tells of the attempt.
     Routine Watch(bool real);
