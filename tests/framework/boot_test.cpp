@@ -6,8 +6,10 @@
 #include "framework/data/global_properties.h"
 #include "framework/data/properties.h"
 #include "framework/data/with_properties.h"
+#include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
 #include "framework/utilities/date_utilities.h"
+#include "online/auth/auth_manager.h"
 #include "support/framework_test.h"
 #include "support/game_test.h"
 
@@ -116,6 +118,44 @@ TEST_F(Boot, TheHandOffLoadsTheGamesOwnEntrySceneUnlessItIsDisabled) {
     EXPECT_THAT(events.Take(), ElementsAre("RUN_LOADING_START_SCENE", "GAME_LOADING_DONE"));
     game->RunFrames();
     EXPECT_EQ(Stage::SceneName(), "Own");
+}
+
+TEST_F(Boot, TheBootObjectAnnouncesItsWakingWithTheSessionBegunThenItsSignInThenItsFirstFrame) {
+    struct Companion : Engine::Tracked {
+        std::vector<std::string> heard;
+    } companion;
+    const auto hear = [&companion](const char* what) {
+        return [&companion, what](LoadingScene& sender) {
+            EXPECT_EQ(&sender, LoadingScene::Instance().Get());
+            companion.heard.push_back(fmt::format("{} first-session:{} signing-in:{}", what,
+                                                  WithProperties::Common().IsFirstSession(),
+                                                  Components::Auth::AuthManager::Auth().has_value()));
+        };
+    };
+    LoadingScene::LoadingAwaked().Connect(companion, hear("awaked"));
+    LoadingScene::LoadingEnabled().Connect(companion, hear("enabled"));
+    LoadingScene::LoadingStarted().Connect(companion, hear("started"));
+    game->RunFrames(3);
+    EXPECT_THAT(companion.heard, ElementsAre("awaked first-session:false signing-in:false",
+                                             "enabled first-session:false signing-in:true",
+                                             "started first-session:false signing-in:true"));
+}
+
+using DevelopmentSettings = Testing::FrameworkTest;
+
+TEST_F(DevelopmentSettings, ApplyOnlyInADevelopmentEnvironment) {
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "development" : "player's");
+        platform.device->editor = editor;
+        Object& settings = Object::Create("Settings");
+        settings.SetActive(false);
+        auto& dev = settings.Add<LoadingSceneDev>();
+        dev.lang = SystemLanguage::Japanese;
+        dev.gdprEnabled = true;
+        settings.SetActive(true);
+        EXPECT_EQ(Strings::Language() == SystemLanguage::Japanese, editor);
+        EXPECT_EQ(LoadingScene::GdprEnabled(), editor);
+    }
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "engine/core/application.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/components/adverts.h"
 #include "framework/components/buttons.h"
 #include "framework/components/image_fill_gradient.h"
+#include "framework/components/label_components.h"
+#include "framework/components/layout_components.h"
 #include "framework/components/shaker.h"
 #include "framework/components/timeout.h"
 #include "framework/data/with_properties.h"
@@ -61,6 +64,35 @@ TEST_F(Widgets, AGradientFollowsTheFill) {
         RunFrames();
         EXPECT_EQ(image.color, color) << fill;
     }
+}
+
+TEST_F(Widgets, ALongNameIsCutToItsCharactersEachTimeItIsShown) {
+    Object& name = Object::Create("Name");
+    name.SetActive(false);
+    auto& label = name.Add<Label>();
+    name.Add<TruncateText>();
+    label.text = "Commander of the Shards";
+    name.SetActive(true);
+    EXPECT_EQ(label.text, "Commander of...");
+
+    name.SetActive(false);
+    label.text = "水晶碎片的指挥官与他的舰队";
+    name.SetActive(true);
+    EXPECT_EQ(label.text, "水晶碎片的指挥官与他的舰...");
+}
+
+TEST_F(Widgets, TheSnapPositionOfARowPutsItInTheMiddleOfItsListBeforeAnyFrameHasLaidItOut) {
+    Object& list = Make<Canvas>().Owner().AddChild("List");
+    list.Add<Widget>(Vec2(600));
+    list.Add<Layout>(kVertical);
+    std::vector<Object*> rows;
+    for (int row = 0; row < 10; ++row) rows.push_back(&list.AddChild("Row").Add<Widget>(Vec2(kFill, 200)).Owner());
+    auto& view = list.Add<ScrollView>();
+
+    const float position = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(view, *rows[5]);
+    EXPECT_EQ(position, 5 * 200 + 100 - 300);
+    view.SetContentPosition(position);
+    EXPECT_NEAR(rows[5]->Require<Widget>().ScreenRect().Centre().y, list.Require<Widget>().ScreenRect().Centre().y, 1);
 }
 
 TEST_F(Widgets, SharingLeavesAPictureInTheCacheAndExitQuits) {

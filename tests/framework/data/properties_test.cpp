@@ -91,6 +91,18 @@ TEST_F(Sets, TheDailyStreakGoesOnAfterOneDayAndStartsAgainAfterMore) {
     }
 }
 
+TEST_F(Sets, MarkingTheDayStampsTheVisitSoTheStreakGoesOnTheNextDay) {
+    DailyBonusProperties& streak = WithProperties::DailyBonus();
+    streak.LastSeen = Calendar::LocalNow() - 72h;
+    streak.SetPreviousDay("DAY_3");
+    EXPECT_EQ(streak.DaysAgo(), 0);
+
+    platform.calendar->Move(24h);
+    WithProperties::Cloud().ServerTime = Calendar::LocalNow();
+    EXPECT_TRUE(streak.IsEnabled());
+    EXPECT_EQ(streak.Day(), "DAY_4");
+}
+
 TEST_F(Sets, ADaysTileKnowsItsStateAndPaysBeyond32Bits) {
     WithProperties::Cloud().ServerTime = Calendar::LocalNow();
     WithProperties::DailyBonus().SetPreviousDay("DAY_1");
@@ -109,6 +121,13 @@ TEST_F(Sets, ADaysTileKnowsItsStateAndPaysBeyond32Bits) {
         EXPECT_EQ(tile.Bonus(), bonus);
         EXPECT_EQ(tile.DayText(), text);
     }
+}
+
+TEST_F(Sets, TheLargeAmountsTryOutPutsTheTilesAtLevel100) {
+    Make<MockDailyBonusMenu>();
+    auto& tile = Make<DailyBonusData>();
+    tile.day = TypeDailyBonusDay::DAY_7;
+    EXPECT_EQ(tile.BonusText(), "3.5M");
 }
 
 } // namespace

@@ -342,6 +342,29 @@ TEST_F(BossTest, TheFirstBossWandersWithinItsBandAndSpinsHalfATurnBetweenLegs) {
     EXPECT_TRUE(spun) << "it never snapped back";
 }
 
+TEST_F(BossTest, AStoppedTreeHoldsTheWanderingBossUntilItIsStartedAgain) {
+    ShipProperties::Damage() = 0;
+    StartBossLevel(5);
+    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(20); // against its stones
+    ASSERT_TRUE(RunUntil(HasComeIn));
+    BaseBossBehaviour& boss = *TheBoss();
+    const Engine::Object& body = boss.Owner();
+    // Twice each: a second call finds the tree as the first left it, and neither restarts nor stops it again.
+    boss.StopBehaviorTree();
+    boss.StopBehaviorTree();
+    const Engine::Vec2 held = body.Point();
+    const float heldTurn = body.local.rotation;
+    game->RunSeconds(3);
+    EXPECT_EQ(body.Point().x, held.x);
+    EXPECT_EQ(body.Point().y, held.y);
+    EXPECT_EQ(body.local.rotation, heldTurn);
+
+    boss.StartBehaviorTree();
+    boss.StartBehaviorTree();
+    game->RunSeconds(3);
+    EXPECT_GT(glm::distance(body.Point(), held), 0.05f) << "it stayed where the stop left it";
+}
+
 TEST_F(BossTest, APieceFliesToItsTargetInASecondButOnlyShrinksOnceTheBattleGoesOn) {
     using Boss::Components::OnMoveTargetAndDestroy;
     StartBossLevel(5);

@@ -14,6 +14,7 @@ struct Case {
     std::uint64_t price = 0;
     std::uint64_t shown = 0;
     bool affordable = true;
+    bool chargeable = true;
 };
 
 TEST(ContinuePrice, GrowsWithEachContinueAndWithTheCoinsOfTheLevelButNeverBelowItsMinimum) {
@@ -30,7 +31,7 @@ TEST(ContinuePrice, GrowsWithEachContinueAndWithTheCoinsOfTheLevelButNeverBelowI
         {.retries = 1, .level = 0, .balance = kRich, .price = 4200, .shown = 4200},
         {.type = RecoverButtonType::ADS, .retries = 4, .balance = kRich, .price = 3000, .shown = 3000},
         // Short of coins: the minimum is shown and nothing can be charged.
-        {.earned = 1000, .balance = 2000, .price = 2000, .shown = 3000, .affordable = false},
+        {.earned = 1000, .balance = 2000, .price = 2000, .shown = 3000, .affordable = false, .chargeable = false},
         {.earned = 20000, .balance = 5000, .price = 6000, .shown = 6000, .affordable = false},
         {.retries = 2, .earned = kMost, .balance = kMost, .price = kMost / 2 + 1, .shown = kMost / 2 + 1},
     };
@@ -40,6 +41,7 @@ TEST(ContinuePrice, GrowsWithEachContinueAndWithTheCoinsOfTheLevelButNeverBelowI
         EXPECT_EQ(price.price, c.price);
         EXPECT_EQ(price.Renderable(), c.shown);
         EXPECT_EQ(price.IsAffordable(c.balance), c.affordable);
+        EXPECT_EQ(price.IsChargable(), c.chargeable);
     }
 }
 
