@@ -141,6 +141,24 @@ TEST_F(Boot, TheBootObjectAnnouncesItsWakingWithTheSessionBegunThenItsSignInThen
                                              "started first-session:false signing-in:true"));
 }
 
+TEST_F(Boot, TheConsentDialogIsOfferedOnlyWhereItIsEnabledAndOnlyUntilItHasBeenClosed) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    const auto offered = [this] {
+        LoadingScene::ShowGDPR();
+        game->RunFrames(5);
+        return game->ReadState().FindButton("Consent.Agree") != nullptr;
+    };
+    EXPECT_FALSE(offered());
+
+    LoadingScene::GdprEnabled() = true;
+    ASSERT_TRUE(offered());
+    // Leaving answers it too, but gives no consent to what the leaderboards would send.
+    game->Tap("Consent.Leave");
+    EXPECT_EQ(game->Get("CLOUD_GDPR"), "True");
+    EXPECT_EQ(game->Get("CLOUD_GDPR_CONSENT"), "False");
+    EXPECT_FALSE(offered());
+}
+
 using DevelopmentSettings = Testing::FrameworkTest;
 
 TEST_F(DevelopmentSettings, ApplyOnlyInADevelopmentEnvironment) {
