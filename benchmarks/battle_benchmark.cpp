@@ -26,6 +26,9 @@ using Shardvane::Data::SupportProperties;
 /// Long enough for the guns to fill the field, short of its end.
 constexpr int kWarmUpFrames = 300;
 constexpr int kLevels = 100;
+/// The ways on from a lost battle, the first offered taken: a continue, else a restart, which may lead to the start
+/// menu.
+constexpr const char* kWaysOn[] = {"ContinueButton:ADS", "RestartButton", "GameManager.StartGame"};
 /// Ten seconds of the start menu drawn, by which every picture it shows has been loaded and its copies made.
 constexpr int kDrawnMenuFrames = 600;
 
@@ -100,6 +103,23 @@ void StartMenuReady(benchmark::State& state) {
     state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
+/// Plays the level until it is won. Now and then a crystal gets past the autopilot: as a player would, the ship's
+/// death is continued after an advert where the defeat screen offers one, and the level restarted where it does not.
+void WinTheLevel(Game& game) {
+    game.RunUntil([&] {
+        const State state = game->ReadState();
+        if (state.advert) {
+            game->EndAdvert(true);
+        } else if (const auto way =
+                       std::ranges::find_if(kWaysOn, [&](const char* name) { return state.CanPress(name); });
+                   way != std::end(kWaysOn)) {
+            game->Tap(*way);
+            game->SetAutopilot(true);
+        }
+        return state.field.status == "WIN";
+    });
+}
+
 /// A hundred levels won quickly, one after another. With reloads, each victory is collected and the game scene loaded
 /// afresh for the start menu; without, the victory screen's next level begins in the scene as it stands. Prints the
 /// counts on each victory screen and reports the first and the last.
@@ -112,7 +132,7 @@ void HundredLevels(benchmark::State& state) {
         std::vector<double> megabytes;
         for (int level = 1; level <= kLevels; ++level) {
             game.Play(level == 1 || reload ? "GameManager.StartGame" : "NextLevelButton");
-            game.RunUntil([&] { return game->ReadState().field.status == "WIN"; });
+            WinTheLevel(game);
             game->SetAutopilot(false);
             game.RunUntil([&] { return game.IsPressable("MenuVictory.GetCoinClick"); });
             counts.push_back(game->ReadState().counts);

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace Playtest {
 
@@ -48,11 +49,14 @@ public:
     }
 
     /// Presses PLAY on the start menu, or the victory screen's next level, and waits for the battle, with the autopilot
-    /// flying it.
+    /// flying it; or for the defeat screen, where the ship was hit before the battle's screen was seen.
     void Play(std::string_view button = "GameManager.StartGame") {
         RunUntil([&] { return IsPressable(button); });
         _driver.Tap(button);
-        RunUntil([&] { return _driver.ReadState().screen == "BATTLE_MENU"; });
+        RunUntil([&] {
+            const std::string screen = _driver.ReadState().screen;
+            return screen == "BATTLE_MENU" || screen == "MENU_DEFEAT";
+        });
         _driver.SetAutopilot(true);
     }
 
