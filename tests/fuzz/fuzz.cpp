@@ -17,6 +17,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -36,7 +38,7 @@ public:
         for (const fs::directory_entry& entry : fs::directory_iterator(Path())) fs::remove_all(entry.path());
         for (const auto& [name, contents] : files) {
             fs::create_directories((Path() / name).parent_path());
-            std::ofstream(Path() / name, std::ios::binary).write(contents.data(), std::ssize(contents));
+            std::ofstream(Path() / name, std::ios::binary) << contents;
         }
     }
 };
@@ -44,11 +46,12 @@ public:
 constexpr std::string_view kPassword = "fuzz-password";
 constexpr std::string_view kSalt = "fuzz-salt";
 
-/// One parser, what it is fed at first, and how it is fed one input.
+/// One parser, what it is fed at first, and how it is fed one input: true if the parser took it, false if it
+/// refused it in the way that it documents.
 struct Target {
     std::string name;
     std::vector<std::string> seeds;
-    std::function<void(const std::string&)> feed;
+    std::function<bool(const std::string&)> feed;
 };
 
 /// A save as the game writes it, with plain and encrypted entries.
@@ -82,7 +85,8 @@ struct Machine {
     Platform::Headless platform;
 };
 
-void ReadSave(const Scratch& scratch, const std::string& bytes) {
+/// The game takes any save, damaged or not: nothing that it reads from one may throw.
+bool ReadSave(const Scratch& scratch, const std::string& bytes) {
     scratch.Lay({{fs::path(Platform::FilePreferences::kFileName), bytes}});
     const Engine::Runtime runtime({.assets = scratch.Path(), .seed = 1});
     Platform::FilePreferences save(scratch.Path());
@@ -90,31 +94,64 @@ void ReadSave(const Scratch& scratch, const std::string& bytes) {
     (void)save.GetString("LANGUAGE");
     save.OpenEncrypted(kPassword, kSalt);
     (void)save.GetEncrypted("GAME_COINS");
+    return true;
 }
 
-void ReadTranslations(const Scratch& scratch, const std::string& text) {
+/// Nor any translations.
+bool ReadTranslations(const Scratch& scratch, const std::string& text) {
     scratch.Lay({{"Translations/list.txt", "fuzz\n"}, {"Translations/langs/fuzz.txt", text}});
     Engine::Runtime runtime({.assets = scratch.Path(), .seed = 1});
     Localization::Strings::SetLanguage(SystemLanguage::English);
     for (const char* key : {"ui.play", "ui.level", "ui.coins"}) (void)Localization::Strings::R(key);
     (void)Localization::Strings::T("ui.level").Format(7, "seven");
+    return true;
 }
 
-void ReadConfiguration(const Scratch& scratch, const std::string& text, const std::string& shipped) {
+bool ReadConfiguration(const Scratch& scratch, const std::string& text, const std::string& shipped) {
     scratch.Lay({{"game.properties.txt", text}, {"StreamingAssets/settings/game.properties.txt", shipped}});
     Engine::Runtime runtime({.assets = scratch.Path(), .seed = 1});
-    GlobalProperties::Load();
+    try {
+        GlobalProperties::Load();
+    } catch (const std::runtime_error&) {
+        return false; // unusable, said so in the log; the shipped fallback is laid beside it
+    }
     (void)GlobalProperties::GameId();
     (void)GlobalProperties::Storage();
+    return true;
 }
 
 template <class Response>
-void ReadReply(const std::string& text) {
+bool ReadReply(const std::string& text) {
     try {
         (void)Network::FromJson<Response>(text);
+        return true;
     } catch (const std::runtime_error&) {
-        // not such a record: the documented answer
+        return false; // not such a record
     }
+}
+
+bool ReadAdvertMessage(const std::string& text) {
+    try {
+        (void)VideoMessage::FromJson(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false; // not such a message
+    }
+}
+
+/// A web reply is taken if it is any of the records that the game asks for.
+bool ReadWebReply(const Scratch& scratch, const std::string& text) {
+    const Machine machine(scratch);
+    // Every reader, not the first that takes it.
+    const std::array taken{
+        ReadReply<Network::OkResponse>(text),
+        ReadReply<Network::AppResponse>(text),
+        ReadReply<Network::GuestAuthResponse>(text),
+        ReadReply<Network::RealAuthResponse>(text),
+        ReadReply<Network::LeaderboardCollectionResponse>(text),
+        ReadReply<Network::PropertiesLoadVariablesResponse>(text),
+    };
+    return std::ranges::find(taken, true) != taken.end();
 }
 
 std::string Shipped(std::string_view path) {
@@ -126,43 +163,26 @@ std::vector<Target> Targets(const Scratch& scratch) {
     const std::string shippedConfiguration = Shipped("game.properties.txt");
     std::vector<Target> targets;
     targets.push_back(
-        {"save", {WrittenSave(scratch)}, [&scratch](const std::string& bytes) { ReadSave(scratch, bytes); }});
+        {"save", {WrittenSave(scratch)}, [&scratch](const std::string& bytes) { return ReadSave(scratch, bytes); }});
     targets.push_back({"translations",
                        {"English; ui.play; \"PLAY\"\nChineseSimplified; ui.play; \"开始\"\nEnglish; ui.level; "
                         "\"Level {0} of {1}\"\n",
                         Shipped("Translations/langs/garage.txt").substr(0, 4000)},
-                       [&scratch](const std::string& text) { ReadTranslations(scratch, text); }});
+                       [&scratch](const std::string& text) { return ReadTranslations(scratch, text); }});
     targets.push_back(
         {"configuration", {shippedConfiguration}, [&scratch, shippedConfiguration](const std::string& text) {
-             try {
-                 ReadConfiguration(scratch, text, shippedConfiguration);
-             } catch (const std::runtime_error&) {
-                 // unusable, said so in the log; the shipped fallback is laid beside it
-             }
+             return ReadConfiguration(scratch, text, shippedConfiguration);
          }});
     targets.push_back(
         {"advert message",
          {VideoMessage{.videoType = "reward", .videoId = 11, .result = 1}.ToJson(),
           VideoMessage{.videoType = "interstitial", .videoId = 3, .itemDesc = "x", .um_Str = "u"}.ToJson()},
-         [](const std::string& text) {
-             try {
-                 (void)VideoMessage::FromJson(text);
-             } catch (const std::invalid_argument&) { // not such a message: the documented answer
-             }
-         }});
+         ReadAdvertMessage});
     targets.push_back({"web reply",
                        {R"({"status":"ok"})", R"({"token":"t","user_id":7,"name":"n"})",
                         R"({"Sections":[{"Name":"coins","Records":[{"type":"int","value":"3","name":"GAME_COINS"}]}]})",
                         R"({"leaderboards":[{"id":"coins","scores":[{"name":"a","score":10,"rank":1}]}]})"},
-                       [&scratch](const std::string& text) {
-                           const Machine machine(scratch);
-                           ReadReply<Network::OkResponse>(text);
-                           ReadReply<Network::AppResponse>(text);
-                           ReadReply<Network::GuestAuthResponse>(text);
-                           ReadReply<Network::RealAuthResponse>(text);
-                           ReadReply<Network::LeaderboardCollectionResponse>(text);
-                           ReadReply<Network::PropertiesLoadVariablesResponse>(text);
-                       }});
+                       [&scratch](const std::string& text) { return ReadWebReply(scratch, text); }});
     return targets;
 }
 
@@ -185,24 +205,24 @@ private:
             "{",   "}", "[", "]", "\"", ":", ",", "\\", "\\u", "\\ud800", "null", "-1", "1e999", "99999999999999999999",
             "{0}", ";"};
         const std::size_t at = input.empty() ? 0 : Below(input.size() + 1);
-        switch (Below(7)) {
-        case 0:
+        switch (static_cast<Damage>(Below(kDamages))) {
+        case Damage::flip:
             if (!input.empty()) input[Below(input.size())] ^= static_cast<char>(1 << Below(8));
             break;
-        case 1:
+        case Damage::overwrite:
             if (!input.empty()) input[Below(input.size())] = static_cast<char>(Below(256));
             break;
-        case 2: input.insert(at, kTokens[Below(kTokens.size())]); break;
-        case 3: input.erase(at, Below(16) + 1); break;
-        case 4: input.resize(at); break;
-        case 5:
+        case Damage::token: input.insert(at, kTokens[Below(kTokens.size())]); break;
+        case Damage::erase: input.erase(at, Below(16) + 1); break;
+        case Damage::cut: input.resize(at); break;
+        case Damage::repeat:
             if (!input.empty()) {
                 const std::size_t from = Below(input.size());
                 const std::string piece = input.substr(from, Below(32) + 1);
                 input.insert(at, piece);
             }
             break;
-        case 6: {
+        case Damage::splice: {
             const std::string& other = seeds[Below(seeds.size())];
             if (!other.empty()) input.insert(at, other.substr(Below(other.size())));
             break;
@@ -211,13 +231,14 @@ private:
         if (input.size() > kLongest) input.resize(kLongest);
     }
 
-    static constexpr std::size_t kLongest = 64 * 1024;
+    enum class Damage { flip, overwrite, token, erase, cut, repeat, splice };
+    static constexpr std::size_t kDamages = 7;
+    static constexpr std::size_t kLongest = std::size_t{64} * 1024;
     std::mt19937_64 _random;
 };
 
-} // namespace
-
-int main(int count, char** arguments) {
+/// Parses the command line and feeds each parser in turn. Gives the exit status.
+int Fuzz(int count, char** arguments) {
     std::uint64_t seed = 1;
     long iterations = 2000;
     std::string only;
@@ -232,10 +253,11 @@ int main(int count, char** arguments) {
     for (const Target& target : Targets(scratch)) {
         if (!only.empty() && target.name != only) continue;
         Mutator mutator(seed);
+        long refused = 0;
         for (long iteration = 1; iteration <= iterations; ++iteration) {
             const std::string input = mutator.Mutate(target.seeds);
             try {
-                target.feed(input);
+                if (!target.feed(input)) ++refused;
             } catch (const std::exception& escaped) {
                 fmt::print(stderr,
                            "FAULT in the {} parser at iteration {} of seed {}: {}\nrepeat it with: "
@@ -244,7 +266,19 @@ int main(int count, char** arguments) {
                 return 1;
             }
         }
-        fmt::print("{}: {} inputs from seed {}, none escaped\n", target.name, iterations, seed);
+        fmt::print("{}: {} inputs from seed {}, {} refused as documented, none escaped\n", target.name, iterations,
+                   seed, refused);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        return Fuzz(count, arguments);
+    } catch (const std::exception& failure) { // before any parser was fed, such as no room for the scratch folder
+        fmt::print(stderr, "shardvane-fuzz: {}\n", failure.what());
+        return 1;
+    }
 }

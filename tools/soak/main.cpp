@@ -44,9 +44,8 @@ Tally PlaySeed(const Choice& choice, std::uint64_t seed) {
     return {};
 }
 
-} // namespace
-
-int main(int count, char** arguments) {
+/// Parses the command line and soaks seed after seed. Gives the exit status.
+int Run(int count, char** arguments) {
     Choice choice;
     CLI::App line("Plays Shardvane for a long time without a window, at random, through a campaign or under kills, "
                   "and stops at the first fault with the seed that repeats it.",
@@ -85,4 +84,15 @@ int main(int count, char** arguments) {
     }
     fmt::print("all {} seeds: {}\n", choice.seeds, total.Summary());
     return 0;
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    try {
+        return Run(count, arguments);
+    } catch (const std::exception& failure) { // no game to play, such as an installation without its assets
+        fmt::print(stderr, "shardvane-soak: {}\n", failure.what());
+        return 1;
+    }
 }

@@ -122,7 +122,7 @@ void StartBattle(Session& session, std::mt19937_64& random, float seconds) {
         const Playtest::State state = session.State();
         if (IsInBattle(state)) return;
         if (CloseInterruption(session)) continue;
-        const auto forward = std::ranges::find_if(kForward, [&](const char* name) { return session.CanPress(name); });
+        const auto* forward = std::ranges::find_if(kForward, [&](const char* name) { return session.CanPress(name); });
         if (forward != kForward.end()) {
             session.Tap(*forward);
         } else if (!state.buttons.empty() && std::uniform_int_distribution(0, 3)(random) == 0) {
