@@ -6,6 +6,8 @@
 #include "online/auth/auth_manager.h"
 #include "online/network/endpoints.h"
 
+#include <map>
+
 namespace Extensions::Ostrovane::Data {
 
 /// Components stand still behind an advert, which is just where a player may leave; services are polled all the same.

@@ -1,5 +1,6 @@
 #include "platform/preferences/file_preferences.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Platform {
