@@ -144,7 +144,9 @@ class EachBoss : public BossTest, public testing::WithParamInterface<BossOfLevel
 
 TEST_P(EachBoss, ComesAtItsLevelWithItsHitPoints) {
     StartBossLevel(GetParam().level);
-    EXPECT_TRUE(typeid(*TheBoss()) == *GetParam().boss);
+    const BaseBossBehaviour* boss = TheBoss();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(typeid(*boss) == *GetParam().boss);
     EXPECT_EQ(Hp(), GetParam().hp);
 }
 

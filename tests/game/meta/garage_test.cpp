@@ -272,7 +272,7 @@ TEST_F(Garage, TheGaragesGuideWalksThroughWhatThePlayerCanAffordAndLetsGo) {
     for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
         game->Set(step, "true");
     OpenGarage(5000);
-    const auto pulsing = [this](std::string_view button) {
+    const auto pulsing = [](std::string_view button) {
         Object* found = MenusManager::Find(ScreenNames::kGarage)->Owner().Find(button);
         return found && found->Require<StateAnimator>().CurrentState() == "Pulse";
     };

@@ -48,11 +48,6 @@ void HasManyCoinsComponent::OnDeath() {
     for (int coin = 0; coin < _count; ++coin) CoinsFactory::CreateRandom(Owner());
 }
 
-CreateChildren& CreateChildren::Add(BaseCrystalComponent& child) {
-    children.emplace_back(child);
-    return *this;
-}
-
 Vec3 CreateChildren::BirthPlace(const Object& parent) {
     Vec3 place = parent.Position();
     const Handle<WallLeft> left = WallLeft::Instance();

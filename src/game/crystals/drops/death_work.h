@@ -47,8 +47,6 @@ public:
 
     Children children;
 
-    CreateChildren& Add(BaseCrystalComponent& child);
-
     /// Where a crystal that comes out of this object appears: in its place, but never so deep in a wall that its first
     /// step would take it through.
     static Vec3 BirthPlace(const Object& parent);
