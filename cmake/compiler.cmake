@@ -15,6 +15,11 @@ if(SHARDVANE_SANITIZE)
                       -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # Each check keeps its place in the source beside the code, for its report, and a pointer to it in a program that
+  # may load anywhere is one more relocation at start: a test program held more relocations than code. At a fixed
+  # address it holds none, and its debug sections, which give the reports their lines, are compressed.
+  add_compile_options(-gz)
+  add_link_options(-no-pie -gz)
 endif()
 
 find_program(MOLD mold)
