@@ -20,7 +20,7 @@ using testing::Not;
 using Testing::Occurrences;
 
 constexpr int kFramesPerSecond = 60;
-constexpr AdvertRequest kAfterLevelAdvert{"showIntersAd", 201};
+const AdvertRequest kAfterLevelAdvert{"showIntersAd", 201};
 
 /// What the end of a level led to, in frames from the moment it ended.
 struct Aftermath {
