@@ -110,7 +110,7 @@ void WinTheLevel(Game& game) {
         const State state = game->ReadState();
         if (state.advert) {
             game->EndAdvert(true);
-        } else if (const auto way =
+        } else if (const auto* const way =
                        std::ranges::find_if(kWaysOn, [&](const char* name) { return state.CanPress(name); });
                    way != std::end(kWaysOn)) {
             game->Tap(*way);
