@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-Object::Object(Key, std::string objectName, int id) : name(std::move(objectName)), _id(id) {}
+Object::Object(Key /*key*/, std::string objectName, int id) : name(std::move(objectName)), _id(id) {}
 
 Object::~Object() = default;
 

@@ -44,7 +44,7 @@ public:
 
     /// A new, empty, active object in the present scene.
     static Object& Create(std::string objectName);
-    Object(Key, std::string objectName, int id);
+    Object(Key key, std::string objectName, int id);
     Object& AddChild(std::string childName);
 
     Object(const Object&) = delete;
