@@ -83,5 +83,28 @@ TEST_F(SignInReward, ARefusedSignInPaysNothingAndLeavesTheRewardForTheNextOne) {
     EXPECT_EQ(Field::Read().coins, before + kSignInCoins);
 }
 
+/// The platform account's own sign-in, on the same screen.
+using PlatformAccount = SignInReward;
+
+TEST_F(PlatformAccount, ItsButtonSaysWhatAPressDoesAndSigningInShowsThePlatformScreens) {
+    ASSERT_TRUE(OpenSignIn());
+    const auto label = [&] {
+        const Playtest::State state = game->ReadState();
+        const Playtest::Button* button = state.FindButton("AuthenticationButton");
+        return button ? button->text : std::string();
+    };
+    // Platform sign-in is the choice that every start makes, so the first press signs out.
+    EXPECT_EQ(label(), "Sign out");
+    game->Tap("AuthenticationButton");
+    EXPECT_EQ(label(), "Sign in to platform");
+    EXPECT_FALSE(game->ReadState().FindButton("Buttons.LeaderboardButton:PLATFORM"));
+
+    game->Tap("AuthenticationButton");
+    game->RunSeconds(1);
+    EXPECT_TRUE(Accounts().IsAuthenticated());
+    EXPECT_EQ(label(), "Sign out");
+    EXPECT_TRUE(game->ReadState().FindButton("Buttons.LeaderboardButton:PLATFORM"));
+}
+
 } // namespace
 } // namespace Testing

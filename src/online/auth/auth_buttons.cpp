@@ -5,6 +5,7 @@
 #include "framework/analytics/tracker.h"
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
+#include "framework/localization/translation.h"
 #include "framework/ui/popups/sign_in.h"
 #include "online/auth/auth_manager.h"
 #include "online/auth/cloud_auth.h"
@@ -118,6 +119,11 @@ namespace Extensions::Ostrovane::Components::Buttons {
 
 void AuthenticationButton::SetIsActive(bool active) {
     if (auto* const face = Owner().Get<UiImage>()) face->sprite = active ? activeImage : inactiveImage;
+    // The label says what a press does, since the choice of platform sign-in is already made when the game starts.
+    if (auto* const label = Owner().GetInChildren<Localization::Translation>()) {
+        label->key = active ? SIGN_OUT_KEY : SIGN_IN_KEY;
+        label->Render();
+    }
 }
 
 void AuthenticationButton::OnEnable() {

@@ -98,6 +98,8 @@ namespace Extensions::Ostrovane::Components::Buttons {
 class AuthenticationButton final : public BaseButton {
 public:
     static constexpr std::string_view SIGNED_IN_EVENT_NAME = "AUTH_SIGNED_IN";
+    static constexpr std::string_view SIGN_IN_KEY = "ui.sign_in.account";
+    static constexpr std::string_view SIGN_OUT_KEY = "ui.buttons.save_progress.out";
 
     Sprite activeImage;
     Sprite inactiveImage;
