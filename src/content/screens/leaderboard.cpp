@@ -15,6 +15,7 @@ constexpr std::string_view kRow = "Leaderboard/Row";
 constexpr float kRowHeight = 132;
 constexpr float kListHeight = 1080;
 constexpr Vec2 kFlagSize{96, 72};
+constexpr float kPlaceSize = 48;
 
 void BuildRow(Object& object, std::string_view skin, Color positionColor) {
     const Element row = Element(object).With<Widget>().Size(kFill, kRowHeight);
@@ -90,11 +91,11 @@ Handle<BaseMenu> AddLeaderboardScreen(Object& canvas) {
 
 void AddLeaderboardButton(Object& parent) {
     const Element button = RoundButton(parent, "Buttons.LeaderboardButton", "trophy").With<LeaderboardButton>();
-    // The player's place on the levels board, once they take part.
+    // The player's place on the levels board, once they take part, worn on the trophy's corner as a rank.
     Value(button)
-        .TextSize(Theme::kCaptionSize)
+        .TextSize(kPlaceSize)
         .TextColor(Theme::kGoldText)
-        .On(Anchor::kBottom, {0, 30})
+        .On(Anchor::kTopRight, {-18, 18})
         .With<LeaderboardButtonText>();
 }
 
