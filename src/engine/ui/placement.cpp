@@ -34,7 +34,8 @@ Placement Placement::Inner(const Widget& child) const {
 
     if (const auto* button = object.Get<UiButton>(); button && button->showsState) {
         inner.scale *= Lerp(1.0f, kSunkScale, button->Depth());
-        inner.tint = inner.tint * (button->interactable ? Lerp(Color{}, kSunkTint, button->Depth()) : kDimmedTint);
+        inner.tint = inner.tint * (button->interactable && !button->dimmed ? Lerp(Color{}, kSunkTint, button->Depth())
+                                                                           : kDimmedTint);
     }
     if (const auto* scroller = object.Get<Scroller>()) {
         inner._contentShift[scroller->axis] = scroller->Shift();

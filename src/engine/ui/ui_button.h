@@ -12,6 +12,8 @@ public:
     Signal<> clicked;
     /// One that is not still takes the touch, but is dimmed and does not click.
     bool interactable = true;
+    /// Looks like one that is not interactable but still clicks, for a press that can only say why it does nothing.
+    bool dimmed = false;
     /// Off for a button as large as a screen, which should neither sink nor dim.
     bool showsState = true;
 

@@ -46,6 +46,12 @@ protected:
         return marks;
     }
 
+    /// Whether the plain and the tripled claim look spent.
+    static std::vector<bool> ClaimsDimmed() {
+        const auto& menu = dynamic_cast<MenuDailyBonus&>(*MenusManager::Find(MenuDailyBonus::NAME));
+        return {menu.button->Button()->dimmed, menu.buttonThird->Button()->dimmed};
+    }
+
     static std::uint64_t Coins() { return GameProperties::Instance().Coins(); }
 };
 
@@ -121,6 +127,7 @@ TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaim
         std::vector<bool> expected(7, false);
         for (int tile = 0; tile < day % 7; ++tile) expected[tile] = true;
         EXPECT_EQ(Marks(), expected) << "day " << day;
+        EXPECT_EQ(ClaimsDimmed(), std::vector<bool>(2, false)) << "day " << day;
 
         const bool tripled = day % 3 == 2;
         game->Tap(tripled ? "DailyBonusClaimButtonThird" : "DailyBonusClaimButton");
@@ -130,6 +137,7 @@ TEST_F(ShopAndDailyBonus, FifteenDaysOfClaimsPayEachDayOnceAndMarkThisWeeksClaim
         EXPECT_EQ(Coins(), paid) << "day " << day;
         expected[day % 7] = true;
         EXPECT_EQ(Marks(), expected) << "day " << day;
+        EXPECT_EQ(ClaimsDimmed(), std::vector<bool>(2, true)) << "day " << day;
 
         // A second claim on the same day pays nothing, and says so.
         game->Tap("DailyBonusClaimButton");

@@ -28,6 +28,8 @@ void ShowMark(const Data::DailyBonusData& tile, std::string_view mark, bool show
 /// The key of today's claim.
 std::string TodayKey() { return SdkManager::DayKey(SdkManager::Instance()->GetSpaceDay() + 1); }
 
+bool TodayClaimed() { return Preferences::Get().GetInt(TodayKey()) != 0; }
+
 } // namespace
 
 void MenuDailyBonus::TryShow(bool forceShow) {
@@ -66,12 +68,20 @@ void MenuDailyBonus::OnEnable() {
         description->data = datas[today];
         description->Render();
     }
+    ShowClaimable();
     constexpr int kBanner = 308;
     SdkManager::Instance()->ShowAd(SdkManager::VideoType::BannerAd, {}, "", kBanner);
 }
 
+void MenuDailyBonus::ShowClaimable() {
+    const bool claimed = TodayClaimed();
+    for (const Handle<BaseButton>& claim : {button, buttonThird}) {
+        if (const auto face = claim->Button()) face->dimmed = claimed;
+    }
+}
+
 bool DailyBonusClaim::IsClaimed() {
-    if (Preferences::Get().GetInt(TodayKey()) == 0) return false;
+    if (!TodayClaimed()) return false;
     SdkManager::Instance()->ShowToast("今天已经签到请明天再来!");
     return true;
 }
@@ -84,6 +94,7 @@ void DailyBonusClaim::Claim(std::uint64_t times) {
     Preferences::Get().SetInt(key, 1);
     Log::Info("完成今天的签到");
     ShowMark(*data, kDoneMark, true);
+    if (auto* const menu = Owner().GetInParents<MenuDailyBonus>()) menu->ShowClaimable();
 }
 
 void DailyBonusClaimButton::OnClick() {

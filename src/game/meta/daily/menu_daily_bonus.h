@@ -28,6 +28,8 @@ public:
     /// Marks the days of this week that have been claimed.
     void ShowQianDone();
     void ShowCanQian();
+    /// Dims both claim buttons once today is claimed; a press still answers that it has been.
+    void ShowClaimable();
 
 private:
     void OnEnable() override;
