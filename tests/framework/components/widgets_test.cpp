@@ -86,6 +86,7 @@ TEST_F(Widgets, TheSnapPositionOfARowPutsItInTheMiddleOfItsListBeforeAnyFrameHas
     list.Add<Widget>(Vec2(600));
     list.Add<Layout>(kVertical);
     std::vector<Object*> rows;
+    rows.reserve(10);
     for (int row = 0; row < 10; ++row) rows.push_back(&list.AddChild("Row").Add<Widget>(Vec2(kFill, 200)).Owner());
     auto& view = list.Add<ScrollView>();
 

@@ -104,6 +104,7 @@ TEST_F(Ship, TheBurstsPartsFlyApartAndStopBehindTheNextScreen) {
     ASSERT_FALSE(parts.empty());
     const auto where = [&parts] {
         std::vector<Engine::Vec3> positions;
+        positions.reserve(parts.size());
         for (const auto& part : parts) positions.push_back(part->Position());
         return positions;
     };

@@ -8,6 +8,9 @@
 #include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using namespace Shardvane;
@@ -102,10 +105,10 @@ TEST_F(Win, TheBarShowsWhatIsGoneOfTheLevelGrowsWithRegainedHitPointsAndBeginsTh
     Testing::PlaceCrystal({2, 2}); // the battle goes on whatever the counts say
     ProgressComponent& bar = *ProgressComponent::Instance();
     const auto shows = [&bar](float value, float maximum) {
-        for (const Engine::Handle<Engine::Slider>& slider : {bar.noActiveSlider, bar.activeSlider}) {
-            if (slider->Value() != value || slider->MaxValue() != maximum) return false;
-        }
-        return true;
+        return std::ranges::all_of(std::array{bar.noActiveSlider, bar.activeSlider},
+                                   [&](const Engine::Handle<Engine::Slider>& slider) {
+                                       return slider->Value() == value && slider->MaxValue() == maximum;
+                                   });
     };
     bar.Initialize(100);
     BattleProperties::TotalHP() = BattleProperties::LeftHP() = 100;

@@ -438,7 +438,7 @@ TEST_F(BossTest, TheActionsThatNoBossUsesCountTheTimerDownAndNoteWhereTheBossIs)
         game->RunFrames();
         tree.Tick();
     }
-    EXPECT_NEAR(ticks, Engine::Time::kFramesPerSecond / 2, 1);
+    EXPECT_NEAR(ticks, Engine::Time::kFramesPerSecond / 2.0, 1);
     game->RunFrames();
     tree.Tick();
     EXPECT_EQ(board.Get<float>(AwaitComponent::TIMER), 0);

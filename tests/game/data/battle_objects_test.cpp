@@ -97,6 +97,7 @@ TEST_F(BattleObjects, DisposingACollectionLeavesOnlyWhatWaitsInThePool) {
 
 TEST_F(BattleObjects, CrystalsAreHandedOutInTheOrderInWhichTheyWereBuilt) {
     std::vector<Handle<Object>> built;
+    built.reserve(3);
     for (int crystal = 0; crystal < 3; ++crystal) built.emplace_back(Make<Crystal>().Owner());
     const Crystal& primary = Object::Create("root").Add<Crystal>(BattleProperties::CrystalsPrimary());
 
