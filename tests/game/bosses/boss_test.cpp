@@ -49,12 +49,24 @@ int Occurrences(const std::vector<std::string>& names, std::string_view name) {
 /// The whole game at a boss level, from its start button.
 class BossTest : public GameTest {
 protected:
-    void StartBossLevel(int level) {
+    /// Starts a level from the start menu.
+    void BeginLevel(int level) {
         ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
         WithProperties::Common().Level = level;
         game->Tap("GameManager.StartGame");
+    }
+
+    void StartBossLevel(int level) {
+        ASSERT_NO_FATAL_FAILURE(BeginLevel(level));
         ASSERT_TRUE(RunUntil([] { return Hits() != nullptr; })) << "the boss never became hittable";
         game->TakeJournal();
+    }
+
+    /// Starts the boss's level and shields the ship as soon as the boss exists, before it or its satellites throw.
+    void MeetBoss(int level, int shieldFrames) {
+        ASSERT_NO_FATAL_FAILURE(BeginLevel(level));
+        ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
+        BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(shieldFrames);
     }
 
     /// The level's boss, or null.
@@ -169,11 +181,7 @@ class EachEntrance : public BossTest, public testing::WithParamInterface<Entranc
 
 TEST_P(EachEntrance, EndsAtFullSizeInItsPlace) {
     const Entrance& entrance = GetParam();
-    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    WithProperties::Common().Level = entrance.level;
-    game->Tap("GameManager.StartGame");
-    ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
-    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(60); // against the stones of satellites
+    MeetBoss(entrance.level, 60); // the shield against the stones of satellites
     ASSERT_TRUE(RunUntil(HasComeIn, 30));
     const Engine::Object& boss = TheBoss()->Owner();
     EXPECT_EQ(TheBoss()->Blackboard().Get<std::string>(BaseBossBehaviour::NAME), entrance.name);
@@ -257,9 +265,7 @@ TEST_F(BossTest, TheEntranceCountsDownItsExpectedTimeSaysFightAndOnlyItsEndOpens
     const auto shows = [this](const std::string& text) {
         return std::ranges::count(game->ReadState().texts, text) > 0;
     };
-    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    WithProperties::Common().Level = 5; // the first boss, expected in 2.5 s
-    game->Tap("GameManager.StartGame");
+    ASSERT_NO_FATAL_FAILURE(BeginLevel(5)); // the first boss, expected in 2.5 s
     // Two decimals, one hundredth a frame.
     const auto count = [this]() -> std::optional<double> {
         const std::regex seconds(R"(\d+\.\d\d)");
@@ -602,9 +608,7 @@ TEST_F(BossTest, AStoneShowsWhatItHasLeftUntilAShotOfThatMuchBreaksIt) {
 
 TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenTheOthers) {
     constexpr int kSatellites = 4;
-    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    WithProperties::Common().Level = 30;
-    game->Tap("GameManager.StartGame");
+    ASSERT_NO_FATAL_FAILURE(BeginLevel(30));
     ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
     BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(60); // against the satellites' stones
     std::vector<Engine::Handle<BossSatellite>> satellites;
@@ -664,11 +668,7 @@ class EachDeath : public BossTest, public testing::WithParamInterface<Death> {};
 
 TEST_P(EachDeath, GoesItsOwnWayAndTakesEveryStoneAndSatelliteAlong) {
     const Death& death = GetParam();
-    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    WithProperties::Common().Level = death.level;
-    game->Tap("GameManager.StartGame");
-    ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
-    BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(120); // against the stones
+    MeetBoss(death.level, 120); // the shield against the stones
     ASSERT_TRUE(RunUntil(HasComeIn, 30));
     if (!Hits()) {
         // Behind its bubble: the first satellite to die takes the others, and lays it open.
@@ -749,9 +749,7 @@ protected:
     static constexpr int kLevel = 15;
 
     void Reach(Stage stage) {
-        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-        WithProperties::Common().Level = kLevel;
-        game->Tap("GameManager.StartGame");
+        ASSERT_NO_FATAL_FAILURE(BeginLevel(kLevel));
         ASSERT_TRUE(RunUntil([] { return TheBoss() != nullptr; }));
         game->RunFrames(Engine::Time::kFramesPerSecond);
         if (stage == Stage::Entrance) return;
