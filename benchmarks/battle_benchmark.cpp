@@ -4,6 +4,8 @@
 
 #include "played_game.h"
 
+#include "game/data/screen_names.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Extensions::Ostrovane::Data::WithProperties;
+using Shardvane::ScreenNames;
 using Shardvane::TypeGun;
 using Shardvane::Data::SupportProperties;
 
@@ -105,11 +108,22 @@ void StartMenuReady(benchmark::State& state) {
 
 /// Plays the level until it is won. Now and then a crystal gets past the autopilot: as a player would, the ship's
 /// death is continued after an advert where the defeat screen offers one, and the level restarted where it does not.
-void WinTheLevel(Game& game) {
+/// The continue comes a moment after the advert has paid, and the defeat screen's other buttons are left alone till
+/// then. Returns how often the ship was lost.
+int WinTheLevel(Game& game) {
+    int defeats = 0;
+    bool wasLost = false;
+    bool isContinuing = false;
     game.RunUntil([&] {
         const State state = game->ReadState();
+        const bool isLost = state.field.status == "DEFEAT";
+        if (isLost && !wasLost) ++defeats;
+        wasLost = isLost;
         if (state.advert) {
             game->EndAdvert(true);
+            isContinuing = true;
+        } else if (isContinuing) {
+            isContinuing = state.screen == ScreenNames::kDefeat || state.screen == ScreenNames::kBossDefeat;
         } else if (const auto* const way =
                        std::ranges::find_if(kWaysOn, [&](const char* name) { return state.CanPress(name); });
                    way != std::end(kWaysOn)) {
@@ -118,11 +132,12 @@ void WinTheLevel(Game& game) {
         }
         return state.field.status == "WIN";
     });
+    return defeats;
 }
 
 /// A hundred levels won quickly, one after another. With reloads, each victory is collected and the game scene loaded
 /// afresh for the start menu; without, the victory screen's next level begins in the scene as it stands. Prints the
-/// counts on each victory screen and reports the first and the last.
+/// counts on each victory screen and reports the first and the last, and how often the ship was lost on the way.
 void HundredLevels(benchmark::State& state) {
     const bool reload = state.range() != 0;
     for ([[maybe_unused]] auto run : state) {
@@ -130,9 +145,10 @@ void HundredLevels(benchmark::State& state) {
         SupportProperties::Of(TypeGun::PRIMARY).Damage = 1'000'000;
         std::vector<Counts> counts;
         std::vector<double> megabytes;
+        int defeats = 0;
         for (int level = 1; level <= kLevels; ++level) {
             game.Play(level == 1 || reload ? "GameManager.StartGame" : "NextLevelButton");
-            WinTheLevel(game);
+            defeats += WinTheLevel(game);
             game->SetAutopilot(false);
             game.RunUntil([&] { return game.IsPressable("MenuVictory.GetCoinClick"); });
             counts.push_back(game->ReadState().counts);
@@ -151,6 +167,7 @@ void HundredLevels(benchmark::State& state) {
         }
         state.counters["MB_first"] = megabytes.front();
         state.counters["MB_last"] = megabytes.back();
+        state.counters["defeats"] = defeats;
     }
 }
 

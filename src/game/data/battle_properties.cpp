@@ -90,6 +90,11 @@ void BattleProperties::Reset() {
 }
 
 void BattleProperties::Dispose() {
+    // What could kill the ship leaves the field at once rather than at the end of the frame: the next level may begin
+    // in this same frame and put the ship back on its line, where a stone may have been left.
+    for (const CrystalsCollection* enemies : {&CrystalsPrimary(), &CrystalsChildren()}) {
+        enemies->ForEach(&BaseGameObject::SetDisabled);
+    }
     CrystalsPrimary().Dispose();
     CrystalsChildren().Dispose();
     BaseGameObject::Objects().Dispose();

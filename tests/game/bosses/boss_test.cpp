@@ -17,6 +17,7 @@
 #include "game/bosses/stones/generate_crystals.h"
 #include "game/bosses/stones/stone_boss.h"
 #include "game/data/battle_properties.h"
+#include "game/data/constants.h"
 #include "game/data/contacts.h"
 #include "game/data/game_event_type.h"
 #include "game/data/screen_names.h"
@@ -109,10 +110,10 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return game->ReadState().counts.projectiles == 0; }, 2));
         game->TakeJournal();
     }
-    /// A stone that hangs high up, out of the ship's way.
-    Boss::StoneBoss& HangStone(int hp, float x = -1.5f) {
+    /// A stone that hangs still, by default high up and out of the ship's way.
+    Boss::StoneBoss& HangStone(int hp, Engine::Vec2 where = {-1.5f, 3}) {
         Engine::Object& stone = Engine::Instantiate(
-            Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone), Engine::Vec3{x, 3, 0});
+            Engine::Template::Require(Boss::BaseGenerateCrystalsComponent::prefStone), Engine::Vec3{where, 0});
         auto& boss = stone.Require<Boss::StoneBoss>();
         boss.SetHpScaleVelocity(hp, 0.5f, Engine::Vec2(0), 2);
         game->RunFrames();
@@ -223,6 +224,21 @@ TEST_F(BossTest, TheDyingBossWinsTheLevelWithOneFlightAndOneWin) {
     EXPECT_EQ(Occurrences(events, "BATTLE_WIN"), 1);
     EXPECT_EQ(Occurrences(events, "PLAYER_DEATH"), 0);
     EXPECT_EQ(WithProperties::Common().Level, 6);
+}
+
+// The next level begins in the frame of the tap, and its ship is back on its line before the frame ends: what the last
+// level left on the field must be gone by then.
+TEST_F(BossTest, AStoneLeftWhereTheShipBeginsIsGoneWhenTheNextLevelStarts) {
+    StartBossLevel(25); // its end spares the stones
+    Hits()->Die();
+    ASSERT_TRUE(RunUntilButton("NextLevelButton", 60));
+    HangStone(1, {0, Constants::PLAYER_Y});
+    Events();
+    game->Tap("NextLevelButton");
+    game->RunFrames(10);
+    EXPECT_EQ(Occurrences(Events(), "PLAYER_DEATH"), 0);
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW);
+    EXPECT_EQ(Stones(), 0);
 }
 
 TEST_F(BossTest, ABossKilledWhileTheBattleIsLostDiesWhenItGoesOn) {
@@ -595,7 +611,7 @@ TEST_F(BossTest, AStoneShowsWhatItHasLeftUntilAShotOfThatMuchBreaksIt) {
     EventManager::EmitEvent(GameEventType::SET_ONE_HIT_ALL_STONE);
     EXPECT_EQ(stone.HP(), 1);
     EXPECT_EQ(number(), "1");
-    EXPECT_EQ(HangStone(0, 1.5f).HP(), 1) << "a stone is never thrown with nothing";
+    EXPECT_EQ(HangStone(0, {1.5f, 3}).HP(), 1) << "a stone is never thrown with nothing";
 
     const Engine::Handle<Boss::StoneBoss> shot = stone;
     const int killed = BattleProperties::CrystalsKilledOnLevel();
