@@ -98,6 +98,18 @@ TEST_F(EndScreens, TheFirstContinueIsByAdvertAndTheNextCostsCoins) {
     EXPECT_EQ(Coins(), kBalance - 3000);
 }
 
+// The continue comes two seconds after the advert has paid, by when the offer may have run out.
+TEST_F(EndScreens, AnAdvertWatchedAsTheOfferRunsOutStillContinues) {
+    StartBattle();
+    Die();
+    game->RunSeconds(4);
+    game->Tap("ContinueButton:ADS");
+    game->EndAdvert(true);
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle, 3));
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW);
+    EXPECT_TRUE(game->ReadState().field.ship);
+}
+
 TEST_F(EndScreens, ShortOfCoinsAContinueOpensTheCoinsShopAndChargesNothing) {
     options.offline = true;
     Restart();

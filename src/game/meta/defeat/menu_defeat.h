@@ -32,6 +32,8 @@ public:
     void ContinueBtnClick();
     /// Its reward: the level goes on, and this screen makes way at once.
     void WatchVideoSuccess();
+    /// The offer has been paid for: it no longer runs out, and stays until the continue comes.
+    void HoldOffer() { isContinue = false; }
 
 protected:
     void OnEnable() override;

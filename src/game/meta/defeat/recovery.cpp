@@ -8,6 +8,7 @@
 #include "game/data/battle_properties.h"
 #include "game/data/game_properties.h"
 #include "game/data/saturating.h"
+#include "game/meta/defeat/menu_defeat.h"
 #include "game/meta/rewards/rewarded_advert.h"
 #include "game/meta/shop/menu_iap.h"
 
@@ -96,6 +97,8 @@ void ContinueButton::OnEnable() {
 
 void ContinueButton::OnAdvertWatched() {
     Button()->interactable = false;
+    // Running out in the wait before the continue, the offer would hide this button and end the continue with it.
+    if (auto* menu = Owner().GetInParents<MenuDefeat>()) menu->HoldOffer();
     StartRoutine(RecoverAfterTheAdvert());
 }
 
