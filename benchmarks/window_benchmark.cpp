@@ -1,6 +1,6 @@
 // The heaviest battle in the game's own window, opened as the game opens it, on whatever display there is (a virtual
-// one under xvfb-run): how many frames a second reach the window, with the renderer that SDL picks for it and with
-// SDL's software renderer. Without a display it says that it was skipped.
+// one under xvfb-run): how many frames a second reach the window, with the renderer that the game chooses for it and
+// through OpenGL. Without a display it says that it was skipped.
 
 #include "app/launch.h"
 #include "engine/core/application.h"
@@ -126,7 +126,7 @@ private:
 
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
-/// `renderer` names SDL's renderer to use, or is empty for the one that it picks, as the game leaves it to.
+/// `renderer` names SDL's renderer to use, or is empty for the one that the game chooses.
 void HeaviestBattleInTheWindow(benchmark::State& state, const char* renderer) {
     if (!HasDisplay()) return state.SkipWithError("skipped: there is no display; run it under xvfb-run");
     const TemporaryFolder data("benchmark");
@@ -174,8 +174,8 @@ void HeaviestBattleInTheWindow(benchmark::State& state, const char* renderer) {
     state.SetLabel(fmt::format("{} renderer, {}x{}", run.renderer, run.size.x, run.size.y));
 }
 
-BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, ChosenBySdl, "")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, SdlSoftware, "software")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, AsTheGameOpensIt, "")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, ThroughOpenGl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Playtest

@@ -5,7 +5,7 @@
 namespace Engine {
 
 BandWorkers::BandWorkers() {
-    constexpr unsigned kMostWorkers = 3;
+    constexpr unsigned kMostWorkers = 5;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned workers = std::min(kMostWorkers, cores > 1 ? cores - 1 : 0);
     for (unsigned thread = 1; thread <= workers; ++thread) {

@@ -14,16 +14,16 @@ SDL_Color ToBytes(Color color) {
 
 SDL_BlendMode ModeOf(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-/// The software renderer smooths what it copies, but not its triangles. Turning a copy is slow, so that is kept for
-/// whole sprites of a size at which rough edges would show.
-bool IsBetterCopied(const Quad& quad, Rect part) {
+/// The software renderer smooths what it copies, but not its triangles. Turning a copy is slow there, so that is kept
+/// for whole sprites of a size at which rough edges would show; the canvas turns any copy quickly.
+bool IsBetterCopied(const Quad& quad, Rect part, bool onCanvas) {
     constexpr float kNoticeableWidth = 40;
     const Vec2 across = quad.corners[1] - quad.corners[0];
     const Vec2 down = quad.corners[3] - quad.corners[0];
     if (part.Size().x <= 0 || part.Size().y <= 0) return false;
     if (across.y == 0 && down.x == 0) return across.x > 0 && down.y > 0;
     const bool unmirroredRectangle = glm::dot(Direction({-across.y, across.x}), Direction(down)) > 0.9999f;
-    return unmirroredRectangle && part.Size() == Vec2(1) && glm::length(across) >= kNoticeableWidth;
+    return unmirroredRectangle && (onCanvas || (part.Size() == Vec2(1) && glm::length(across) >= kNoticeableWidth));
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void Batch::AddQuad(const Texture& texture, const Quad& quad, Rect part, Color t
     const bool covers = texture.opaque && tint.a >= 1 && blend == Blend::Normal;
     Use(texture.native, covers ? SDL_BLENDMODE_NONE : ModeOf(blend));
     const SDL_Color color = ToBytes(tint);
-    if (_software && texture.native && IsBetterCopied(quad, part)) {
+    if (_software && texture.native && IsBetterCopied(quad, part, _canvas && texture.picture)) {
         Copy(texture, quad, part, color);
         return;
     }
@@ -115,9 +115,17 @@ void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color 
     const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
     const Vec2 across = topRight - topLeft;
     const bool upright = across.y == 0 && across.x > 0;
-    if (upright && _canvas && texture.picture) {
+    const Vec2 centre = (topLeft + bottomRight) / 2.0f;
+    const Vec2 half = Vec2(glm::length(across), glm::distance(topLeft, bottomLeft)) / 2.0f;
+    const auto degrees = static_cast<float>(glm::degrees(std::atan2(across.y, across.x)));
+    if (_canvas && texture.picture) {
         if (std::exchange(_rendererBehind, false)) SDL_RenderFlush(_renderer);
-        _canvas->Copy(texture.picture, from, ToWholePixels({topLeft, bottomRight}), tint, _mode);
+        if (upright) {
+            _canvas->Copy(texture.picture, from, ToWholePixels({topLeft, bottomRight}), tint, _mode);
+        } else {
+            const SDL_FRect to{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+            _canvas->CopyTurned(texture.picture, from, to, degrees, tint, _mode);
+        }
         return;
     }
 
@@ -130,11 +138,8 @@ void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color 
         SDL_RenderCopy(_renderer, texture.native, &from, &to);
         return;
     }
-    const Vec2 centre = (topLeft + bottomRight) / 2.0f;
-    const Vec2 half = Vec2(glm::length(across), glm::distance(topLeft, bottomLeft)) / 2.0f;
     const SDL_Rect to = ToWholePixels({centre - half, centre + half});
-    SDL_RenderCopyEx(_renderer, texture.native, &from, &to, glm::degrees(std::atan2(across.y, across.x)), nullptr,
-                     SDL_FLIP_NONE);
+    SDL_RenderCopyEx(_renderer, texture.native, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 } // namespace Engine

@@ -13,14 +13,14 @@ namespace Engine {
 
 /// Gathers triangles, in output pixels, for as long as they share a texture and a way of blending, and hands them to
 /// the renderer together. A texture that refers to nothing draws plain colour. Where the renderer draws in software on
-/// `pixels`, upright copies of pictures are written there directly.
+/// `pixels`, copies of pictures, upright or turned, are written there directly.
 class Batch {
 public:
     Batch(SDL_Renderer* renderer, SDL_Surface* pixels);
 
-    /// Without a graphics card, upright pictures are drawn much faster than turned ones.
+    /// Without a graphics card, copies of pictures are drawn much faster than triangles.
     bool IsSoftware() const { return _software; }
-    /// Upright copies are written straight onto the renderer's pixels.
+    /// Copies are written straight onto the renderer's pixels.
     bool HasCanvas() const { return _canvas.has_value(); }
 
     void AddQuad(const Texture& texture, const Quad& quad, Rect part, Color tint, Blend blend);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <numbers>
 #include <type_traits>
 
 namespace Engine {
@@ -137,6 +139,66 @@ struct Scaled {
     }
 };
 
+/// Reads a picture turned and smoothly, stepping through it in 65536ths of its pixels. Beyond the part copied all is
+/// clear, so that the turned edges are smoothed too.
+struct Turned {
+    static constexpr int kFraction = 16;
+
+    const Bitmap& picture;
+    SDL_Rect from;
+    /// At the first pixel of the area drawn, and each pixel right and down.
+    std::int32_t u, v;
+    std::int32_t uRight, vRight;
+    std::int32_t uDown, vDown;
+
+    struct Row {
+        const Turned& source;
+        std::int32_t u, v;
+        [[gnu::always_inline]] Channels operator()(int x) const {
+            const std::int32_t atU = u + x * source.uRight;
+            const std::int32_t atV = v + x * source.vRight;
+            const int left = atU >> kFraction; // rounded down, below zero too
+            const int top = atV >> kFraction;
+            const SDL_Rect& from = source.from;
+            if (left < -1 || top < -1 || left >= from.w || top >= from.h) return Channels{};
+            const auto weight = [](std::int32_t at) {
+                return static_cast<std::uint16_t>((at >> (kFraction - 8)) & 0xff);
+            };
+            const std::uint16_t across = weight(atU);
+            const std::uint16_t down = weight(atV);
+            const int width = source.picture.width;
+            if (left >= 0 && top >= 0 && left + 1 < from.w && top + 1 < from.h) {
+                const Bitmap::Pixel* upper =
+                    source.picture.pixels.data() + static_cast<std::ptrdiff_t>(from.y + top) * width + from.x + left;
+                const Bitmap::Pixel* lower = upper + width;
+                const auto upperFirst = std::bit_cast<Word>(upper[0]);
+                const auto upperSecond = std::bit_cast<Word>(upper[1]);
+                const auto lowerFirst = std::bit_cast<Word>(lower[0]);
+                const auto lowerSecond = std::bit_cast<Word>(lower[1]);
+                if ((upperFirst | upperSecond | lowerFirst | lowerSecond) >> 24 == 0) return Channels{};
+                return Mix(Mix(Unpack(upperFirst), Unpack(upperSecond), across),
+                           Mix(Unpack(lowerFirst), Unpack(lowerSecond), across), down);
+            }
+            // On the edge, the pixels beyond the part copied are clear but keep the colour of the nearest inside, as
+            // clear pixels are bled.
+            const auto pixel = [&](int column, int row) {
+                const bool inside = column >= 0 && row >= 0 && column < from.w && row < from.h;
+                Channels channels = Unpack(std::bit_cast<Word>(source.picture.At(
+                    from.x + std::clamp(column, 0, from.w - 1), from.y + std::clamp(row, 0, from.h - 1))));
+                if (!inside) channels[3] = 0;
+                return channels;
+            };
+            const Channels upperFirst = pixel(left, top);
+            const Channels upperSecond = pixel(left + 1, top);
+            const Channels lowerFirst = pixel(left, top + 1);
+            const Channels lowerSecond = pixel(left + 1, top + 1);
+            if ((upperFirst[3] | upperSecond[3] | lowerFirst[3] | lowerSecond[3]) == 0) return Channels{};
+            return Mix(Mix(upperFirst, upperSecond, across), Mix(lowerFirst, lowerSecond, across), down);
+        }
+    };
+    [[gnu::always_inline]] Row At(int y) const { return {*this, u + y * uDown, v + y * vDown}; }
+};
+
 template <SDL_BlendMode kMode, bool kTinted, class Source>
 void Paint(std::uint8_t* topLeft, int pitch, SDL_Rect area, SDL_Color tint, const Source& source) {
     const Channels tinting{tint.b, tint.g, tint.r, tint.a};
@@ -184,14 +246,44 @@ SDL_Surface* Canvas::Usable(SDL_Surface* surface) {
 
 void Canvas::Copy(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_Rect to, SDL_Color tint,
                   SDL_BlendMode mode) {
+    Add({std::move(picture), from, to, {}, tint, mode, std::nullopt}, to);
+}
+
+void Canvas::CopyTurned(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_FRect to, float degrees,
+                        SDL_Color tint, SDL_BlendMode mode) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    const float centreX = to.x + to.w / 2;
+    const float centreY = to.y + to.h / 2;
+    // Half the turned copy's width and height, and a pixel for its smoothed edge.
+    const float halfWidth = (std::abs(to.w * cosine) + std::abs(to.h * sine)) / 2 + 1;
+    const float halfHeight = (std::abs(to.w * sine) + std::abs(to.h * cosine)) / 2 + 1;
+    const auto left = static_cast<int>(std::floor(centreX - halfWidth));
+    const auto top = static_cast<int>(std::floor(centreY - halfHeight));
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(centreX + halfWidth)) - left,
+                         static_cast<int>(std::ceil(centreY + halfHeight)) - top};
+
+    // Turned back the other way about the middle, and scaled from the copy's size to the picture's.
+    const float across = static_cast<float>(from.w) / to.w;
+    const float down = static_cast<float>(from.h) / to.h;
+    Turning turning{.uRight = cosine * across, .vRight = -sine * down, .uDown = sine * across, .vDown = cosine * down};
+    const float offsetX = 0.5f - centreX;
+    const float offsetY = 0.5f - centreY;
+    turning.u = turning.uRight * offsetX + turning.uDown * offsetY + static_cast<float>(from.w) / 2 - 0.5f;
+    turning.v = turning.vRight * offsetX + turning.vDown * offsetY + static_cast<float>(from.h) / 2 - 0.5f;
+    Add({std::move(picture), from, reach, {}, tint, mode, turning}, reach);
+}
+
+void Canvas::Add(Copying copying, SDL_Rect reach) {
     const SDL_Rect whole{0, 0, _surface.w, _surface.h};
-    const SDL_Rect inPicture{0, 0, picture->width, picture->height};
+    const SDL_Rect inPicture{0, 0, copying.picture->width, copying.picture->height};
     SDL_Rect visible;
-    SDL_Rect seen;
-    if (!SDL_IntersectRect(&to, &_clip, &visible) || !SDL_IntersectRect(&visible, &whole, &seen)) return;
-    if (!SDL_IntersectRect(&from, &inPicture, &from)) return;
-    _copies.push_back({std::move(picture), from, to, seen, tint, mode});
-    _waitingArea += static_cast<long>(seen.w) * seen.h;
+    if (!SDL_IntersectRect(&reach, &_clip, &visible) || !SDL_IntersectRect(&visible, &whole, &copying.seen)) return;
+    if (!SDL_IntersectRect(&copying.from, &inPicture, &copying.from)) return;
+    _waitingArea += static_cast<long>(copying.seen.w) * copying.seen.h;
+    _copies.push_back(std::move(copying));
 }
 
 void Canvas::Finish() {
@@ -228,6 +320,23 @@ void Canvas::Draw(const Copying& copying, SDL_Rect band, Scratch& scratch) const
                             static_cast<std::ptrdiff_t>(area.y) * _surface.pitch +
                             static_cast<std::ptrdiff_t>(area.x) * sizeof(Word);
     const bool tinted = std::bit_cast<Word>(copying.tint) != std::bit_cast<Word>(kWhite);
+    if (const std::optional<Turning>& turning = copying.turning) {
+        const auto fixed = [](float value) {
+            return static_cast<std::int32_t>(std::lround(value * (1 << Turned::kFraction)));
+        };
+        const auto x = static_cast<float>(area.x);
+        const auto y = static_cast<float>(area.y);
+        const Turned source{picture,
+                            from,
+                            fixed(turning->u + x * turning->uRight + y * turning->uDown),
+                            fixed(turning->v + x * turning->vRight + y * turning->vDown),
+                            fixed(turning->uRight),
+                            fixed(turning->vRight),
+                            fixed(turning->uDown),
+                            fixed(turning->vDown)};
+        PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint, source);
+        return;
+    }
     if (from.w == to.w && from.h == to.h) {
         const auto left = static_cast<std::ptrdiff_t>(from.x + area.x - to.x);
         const auto top = static_cast<std::ptrdiff_t>(from.y + area.y - to.y);

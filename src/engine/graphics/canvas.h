@@ -5,14 +5,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
 
 /// The pixels that a software renderer draws on, written here directly. The renderer pays dearly for each copy that
-/// it scales or tints, where a few thousand small sprites a frame need a lean loop, and it draws on one thread. Its
-/// blending is the renderer's own: straight colours, 8 bits each, and smoothing between the four nearest pixels
-/// where a picture is scaled.
+/// it scales, tints or turns, where a few thousand small sprites a frame need a lean loop, and it draws on one thread.
+/// Its blending is the renderer's own: straight colours, 8 bits each, and smoothing between the four nearest pixels
+/// where a picture is scaled or turned.
 class Canvas {
 public:
     /// Null where the pixels are not laid out as this draws them: 32 bits, blue first, without alpha.
@@ -25,19 +26,35 @@ public:
 
     /// Lays the part `from` of the picture over the pixels of `to`, tinted, by the end of the next `Finish`.
     void Copy(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_Rect to, SDL_Color tint, SDL_BlendMode mode);
+    /// The same, with the copy turned clockwise on the screen about the middle of `to` by `degrees`, and smoothed.
+    void CopyTurned(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_FRect to, float degrees, SDL_Color tint,
+                    SDL_BlendMode mode);
     /// Draws what has been copied, in order. Bands of the canvas are drawn side by side on a few threads.
     void Finish();
 
 private:
+    /// Where the middle of a pixel of the result falls in the part of the picture copied, for a turned copy: `u`
+    /// across and `v` down, in its pixels from the middle of its top left one, at the pixel (0, 0) of the canvas, and
+    /// how much each changes a pixel to the right and a pixel down.
+    struct Turning {
+        float u, v;
+        float uRight, vRight;
+        float uDown, vDown;
+    };
+
     struct Copying {
         std::shared_ptr<const Bitmap> picture;
         SDL_Rect from;
-        /// Where it goes, and the part of that which is seen.
+        /// Where it goes, and the part of that which is seen; for a turned copy, the part of the canvas it may touch.
         SDL_Rect to;
         SDL_Rect seen;
         SDL_Color tint;
         SDL_BlendMode mode;
+        std::optional<Turning> turning;
     };
+
+    /// Queues the copy for the part of it that is seen, if any.
+    void Add(Copying copying, SDL_Rect reach);
 
     /// Of one column or row of the result: the two pixels of the picture between which it falls, and the share of the
     /// second, out of 256.

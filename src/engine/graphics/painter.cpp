@@ -76,13 +76,14 @@ struct Painter::State {
         return atlas.Find(key);
     }
 
-    /// Software draws upright copies many times faster than turned triangles, so a small sprite that is turned is
-    /// drawn as a copy of itself turned beforehand, to the nearest of a fine set of angles. False where that cannot
-    /// stand for it: a part of a sprite, a mirrored or stretched one, or one too large to keep in every turn.
+    /// The software renderer draws upright copies many times faster than turned triangles, so where the engine cannot
+    /// draw on its pixels itself (the canvas turns copies as quickly as it lays them upright), a small sprite that is
+    /// turned is drawn as a copy of itself turned beforehand, to the nearest of a fine set of angles. False where that
+    /// cannot stand for it: a part of a sprite, a mirrored or stretched one, or one too large to keep in every turn.
     bool DrawTurned(Sprite sprite, const Texture& upright, const Quad& target, float shrink, Color tint, Blend blend) {
         const Vec2 across = target.corners[1] - target.corners[0];
         const Vec2 down = target.corners[3] - target.corners[0];
-        if (!batch.IsSoftware() || (across.y == 0 && down.x == 0)) return false;
+        if (!batch.IsSoftware() || batch.HasCanvas() || (across.y == 0 && down.x == 0)) return false;
         if (glm::dot(Direction({-across.y, across.x}), Direction(down)) < 0.9999f) return false;
         const float zoom = glm::length(across) / upright.size.x;
         if (std::abs(glm::length(down) / upright.size.y - zoom) > 0.02f * zoom) return false;

@@ -4,6 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace Engine {
 namespace {
 
@@ -17,6 +20,19 @@ std::shared_ptr<const Bitmap> Gradient(int width, int height) {
             const auto byte = [](int value) { return static_cast<std::uint8_t>(value & 0xff); };
             const std::uint8_t alpha = x % 5 == 0 ? 0 : x % 5 == 1 ? 255 : byte(x * 37 + y * 11);
             picture->At(x, y) = {byte(x * 9), byte(y * 13), byte(x * y), alpha};
+        }
+    }
+    return picture;
+}
+
+/// Opaque, each channel changing by a few levels a pixel, so that where two ways of smoothing sample it a little
+/// apart they still agree closely.
+std::shared_ptr<const Bitmap> Smooth(int width, int height) {
+    auto picture = std::make_shared<Bitmap>(width, height, Bitmap::Pixel{});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+            picture->At(x, y) = {byte(x * 6), byte(y * 8), byte(255 - x * 3 - y * 3), 255};
         }
     }
     return picture;
@@ -101,6 +117,68 @@ TEST_F(CanvasTest, CopiesAsTheSoftwareRendererDoes) {
         canvas.Copy(picture, test.from, test.to, test.tint, test.mode);
         canvas.Finish();
         EXPECT_LE(Difference(*expected, *drawn), test.tolerance);
+    }
+}
+
+/// The largest difference of any channel of any pixel that lies a pixel or more inside the turned copy of `to`.
+int DifferenceWithin(const SDL_Surface& first, const SDL_Surface& second, SDL_FRect to, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float centreX = to.x + to.w / 2;
+    const float centreY = to.y + to.h / 2;
+    int most = 0;
+    for (int y = 0; y < first.h; ++y) {
+        for (int x = 0; x < first.w; ++x) {
+            const float offsetX = static_cast<float>(x) + 0.5f - centreX;
+            const float offsetY = static_cast<float>(y) + 0.5f - centreY;
+            const float across = std::cos(radians) * offsetX + std::sin(radians) * offsetY;
+            const float down = std::cos(radians) * offsetY - std::sin(radians) * offsetX;
+            if (std::abs(across) > to.w / 2 - 1.5f || std::abs(down) > to.h / 2 - 1.5f) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int at = y * first.pitch + x * 4 + channel;
+                most = std::max(most, std::abs(static_cast<const std::uint8_t*>(first.pixels)[at] -
+                                               static_cast<const std::uint8_t*>(second.pixels)[at]));
+            }
+        }
+    }
+    return most;
+}
+
+TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
+    struct Turn {
+        float degrees;
+        SDL_Rect to;
+        SDL_BlendMode mode;
+        int tolerance;
+    };
+    // Square angles land on whole pixels and match but for rounding, clear and solid pixels and all. Other angles
+    // are smoothed a little differently, so those turn a smooth picture and compare inside the edges.
+    const Turn turns[] = {
+        {0, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},  {90, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
+        {180, {20, 30, 40, 30}, SDL_BLENDMODE_ADD, 1},  {270, {21, 30, 40, 30}, SDL_BLENDMODE_NONE, 0},
+        {30, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8}, {-115, {30, 30, 80, 60}, SDL_BLENDMODE_NONE, 8},
+    };
+    for (const Turn& turn : turns) {
+        const auto picture = std::fmod(turn.degrees, 90.0f) == 0 ? Gradient(40, 30) : Smooth(40, 30);
+        SCOPED_TRACE(fmt::format("{} degrees", turn.degrees));
+        const SurfacePointer expected = Backdrop(140, 120);
+        const SurfacePointer drawn = Backdrop(140, 120);
+        {
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
+            SDL_Texture* texture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 40, 30);
+            SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->Pitch());
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureBlendMode(texture, turn.mode);
+            SDL_RenderCopyEx(renderer, texture, nullptr, &turn.to, turn.degrees, nullptr, SDL_FLIP_NONE);
+            SDL_RenderPresent(renderer);
+            SDL_DestroyRenderer(renderer);
+        }
+        Canvas canvas(*Canvas::Usable(drawn.get()));
+        const SDL_FRect to{static_cast<float>(turn.to.x), static_cast<float>(turn.to.y), static_cast<float>(turn.to.w),
+                           static_cast<float>(turn.to.h)};
+        canvas.CopyTurned(picture, {0, 0, 40, 30}, to, turn.degrees, kWhite, turn.mode);
+        canvas.Finish();
+        EXPECT_LE(DifferenceWithin(*expected, *drawn, to, turn.degrees), turn.tolerance);
     }
 }
 
