@@ -154,8 +154,8 @@ TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
     // are smoothed a little differently, so those turn a smooth picture and compare inside the edges.
     const Turn turns[] = {
         {0, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},  {90, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
-        {180, {20, 30, 40, 30}, SDL_BLENDMODE_ADD, 1},  {270, {21, 30, 40, 30}, SDL_BLENDMODE_NONE, 0},
-        {30, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8}, {-115, {30, 30, 80, 60}, SDL_BLENDMODE_NONE, 8},
+        {180, {20, 30, 40, 30}, SDL_BLENDMODE_ADD, 1},  {270, {21, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
+        {30, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8}, {-115, {30, 30, 80, 60}, SDL_BLENDMODE_ADD, 8},
     };
     for (const Turn& turn : turns) {
         const auto picture = std::fmod(turn.degrees, 90.0f) == 0 ? Gradient(40, 30) : Smooth(40, 30);
@@ -179,6 +179,66 @@ TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
         canvas.CopyTurned(picture, {0, 0, 40, 30}, to, turn.degrees, kWhite, turn.mode);
         canvas.Finish();
         EXPECT_LE(DifferenceWithin(*expected, *drawn, to, turn.degrees), turn.tolerance);
+    }
+}
+
+TEST_F(CanvasTest, AnOpaqueTurnedCopyLeavesItsCornersAlone) {
+    const SurfacePointer drawn = Backdrop(140, 120);
+    const SurfacePointer untouched = Backdrop(140, 120);
+    Canvas canvas(*Canvas::Usable(drawn.get()));
+    canvas.CopyTurned(Smooth(40, 30), {0, 0, 40, 30}, {30, 30, 80, 60}, 40, kWhite, SDL_BLENDMODE_NONE);
+    canvas.Finish();
+    const auto* pixels = static_cast<const std::uint32_t*>(drawn->pixels);
+    const auto* before = static_cast<const std::uint32_t*>(untouched->pixels);
+    // The corners of the square around the turned copy, and its middle.
+    EXPECT_EQ(pixels[32 * 140 + 32], before[32 * 140 + 32]);
+    EXPECT_EQ(pixels[88 * 140 + 108], before[88 * 140 + 108]);
+    EXPECT_NE(pixels[60 * 140 + 70], before[60 * 140 + 70]);
+}
+
+/// A picture with a clear margin round what it shows, which drawing may leave out: however it is copied, leaving it
+/// out draws the same pixels.
+TEST_F(CanvasTest, LeavingOutAClearMarginChangesNoPixel) {
+    auto framed = std::make_shared<Bitmap>(70, 50, Bitmap::Pixel{.b = 90, .g = 40});
+    framed->Paste(*Gradient(40, 30), 17, 11);
+    for (Bitmap::Pixel& pixel : framed->pixels) {
+        if (pixel.a == 0) pixel = {.b = 90, .g = 40}; // clear, with a colour that would show if it were mixed in
+    }
+    auto trimmed = std::make_shared<Bitmap>(*framed);
+    trimmed->visible = trimmed->VisibleArea();
+    ASSERT_EQ(trimmed->visible->x, 18); // the gradient's first column is clear
+    ASSERT_EQ(trimmed->visible->rows, 30);
+
+    struct Way {
+        const char* name;
+        SDL_Rect from;
+        SDL_FRect to;
+        float degrees;
+    };
+    const Way ways[] = {
+        {"as it is", {0, 0, 70, 50}, {13, 7, 70, 50}, 0},
+        {"grown", {0, 0, 70, 50}, {-9, -4, 231, 165}, 0},
+        {"shrunk", {0, 0, 70, 50}, {40, 40, 9, 7}, 0},
+        {"a part", {20, 15, 30, 20}, {5, 5, 100, 70}, 0},
+        {"turned", {0, 0, 70, 50}, {20, 30, 140, 100}, 33},
+        {"turned and shrunk", {0, 0, 70, 50}, {50, 50, 17, 12}, -71},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const auto draw = [&](const std::shared_ptr<Bitmap>& picture) {
+            SurfacePointer surface = Backdrop(200, 160);
+            Canvas canvas(*Canvas::Usable(surface.get()));
+            if (way.degrees == 0) {
+                const SDL_Rect to{static_cast<int>(way.to.x), static_cast<int>(way.to.y), static_cast<int>(way.to.w),
+                                  static_cast<int>(way.to.h)};
+                canvas.Copy(picture, way.from, to, kWhite, SDL_BLENDMODE_BLEND);
+            } else {
+                canvas.CopyTurned(picture, way.from, way.to, way.degrees, kWhite, SDL_BLENDMODE_BLEND);
+            }
+            canvas.Finish();
+            return surface;
+        };
+        EXPECT_EQ(Difference(*draw(framed), *draw(trimmed)), 0);
     }
 }
 
