@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <iterator>
 #include <stdexcept>
 
 namespace Engine {
@@ -45,26 +44,6 @@ Bitmap Bitmap::Read(const std::filesystem::path& file) {
 
 bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
-}
-
-Bitmap::Area Bitmap::VisibleArea() const {
-    int left = width;
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
-        const auto first = std::find_if(row, row + width, [](Pixel pixel) { return pixel.a != 0; });
-        if (first == row + width) continue;
-        const auto last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
-                                       [](Pixel pixel) { return pixel.a != 0; });
-        left = std::min(left, static_cast<int>(first - row));
-        right = std::max(right, static_cast<int>(last.base() - row) - 1);
-        if (top < 0) top = y;
-        bottom = y;
-    }
-    if (top < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 void Bitmap::Paste(const Bitmap& other, int left, int top) {

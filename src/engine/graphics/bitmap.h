@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -14,16 +13,9 @@ struct Bitmap {
         std::uint8_t b = 0, g = 0, r = 0, a = 0;
     };
 
-    /// A block of pixels: its top left one, and how many columns and rows it takes.
-    struct Area {
-        int x = 0, y = 0, columns = 0, rows = 0;
-    };
-
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
-    /// Where it is known, the block outside which every pixel is wholly clear, so that drawing may leave the rest out.
-    std::optional<Area> visible;
 
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill)
@@ -37,8 +29,6 @@ struct Bitmap {
     int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
     bool IsOpaque() const;
-    /// The smallest block that holds every pixel that is not wholly clear; none at all for a clear picture.
-    Area VisibleArea() const;
     /// Copies `other` in, its top left at that pixel. It must fit.
     void Paste(const Bitmap& other, int left, int top);
     Bitmap Halved() const;

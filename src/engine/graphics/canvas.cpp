@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <numbers>
 #include <type_traits>
 
@@ -238,30 +237,6 @@ void PaintIn(SDL_BlendMode mode, bool tinted, std::uint8_t* topLeft, int pitch, 
     }
 }
 
-/// The part of `to` in which a copy of the part `from` of the picture may show anything: beyond it, every pixel that
-/// the copy reads is wholly clear, those that smoothing mixes in on either side too.
-SDL_FRect Showing(const Bitmap& picture, SDL_Rect from, SDL_FRect to) {
-    if (!picture.visible) return to;
-    const Bitmap::Area& visible = *picture.visible;
-    const int left = std::max(visible.x, from.x);
-    const int top = std::max(visible.y, from.y);
-    const int right = std::min(visible.x + visible.columns, from.x + from.w);
-    const int bottom = std::min(visible.y + visible.rows, from.y + from.h);
-    if (left >= right || top >= bottom) return {to.x, to.y, 0, 0};
-    const float across = to.w / static_cast<float>(from.w);
-    const float down = to.h / static_cast<float>(from.h);
-    return {to.x + (static_cast<float>(left - from.x) - 0.5f) * across,
-            to.y + (static_cast<float>(top - from.y) - 0.5f) * down, static_cast<float>(right - left + 1) * across,
-            static_cast<float>(bottom - top + 1) * down};
-}
-
-/// The whole pixels whose middles may fall between those edges, and a pixel more each way for rounding.
-SDL_Rect Around(float left, float top, float right, float bottom) {
-    const auto first = [](float edge) { return static_cast<int>(std::floor(edge)) - 1; };
-    const auto last = [](float edge) { return static_cast<int>(std::ceil(edge)) + 1; };
-    return {first(left), first(top), last(right) - first(left), last(bottom) - first(top)};
-}
-
 } // namespace
 
 SDL_Surface* Canvas::Usable(SDL_Surface* surface) {
@@ -271,14 +246,7 @@ SDL_Surface* Canvas::Usable(SDL_Surface* surface) {
 
 void Canvas::Copy(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_Rect to, SDL_Color tint,
                   SDL_BlendMode mode) {
-    if (from.w <= 0 || from.h <= 0) return;
-    const SDL_FRect showing = Showing(
-        *picture, from,
-        {static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w), static_cast<float>(to.h)});
-    const SDL_Rect around = Around(showing.x, showing.y, showing.x + showing.w, showing.y + showing.h);
-    SDL_Rect reach;
-    if (showing.w <= 0 || !SDL_IntersectRect(&around, &to, &reach)) return;
-    Add({std::move(picture), from, to, {}, tint, mode, std::nullopt}, reach);
+    Add({std::move(picture), from, to, {}, tint, mode, std::nullopt}, to);
 }
 
 void Canvas::CopyTurned(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SDL_FRect to, float degrees,
@@ -291,24 +259,13 @@ void Canvas::CopyTurned(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SD
     const float sine = std::sin(radians);
     const float centreX = to.x + to.w / 2;
     const float centreY = to.y + to.h / 2;
-    // The corners of the part that may show, turned about the middle.
-    const SDL_FRect showing = Showing(*picture, from, to);
-    if (showing.w <= 0) return;
-    float left = std::numeric_limits<float>::max();
-    float top = left;
-    float right = std::numeric_limits<float>::lowest();
-    float bottom = right;
-    for (const auto& [x, y] :
-         {std::pair{showing.x, showing.y}, std::pair{showing.x + showing.w, showing.y},
-          std::pair{showing.x, showing.y + showing.h}, std::pair{showing.x + showing.w, showing.y + showing.h}}) {
-        const float turnedX = centreX + cosine * (x - centreX) - sine * (y - centreY);
-        const float turnedY = centreY + sine * (x - centreX) + cosine * (y - centreY);
-        left = std::min(left, turnedX);
-        top = std::min(top, turnedY);
-        right = std::max(right, turnedX);
-        bottom = std::max(bottom, turnedY);
-    }
-    const SDL_Rect reach = Around(left, top, right, bottom);
+    // Half the turned copy's width and height, and a pixel for its smoothed edge.
+    const float halfWidth = (std::abs(to.w * cosine) + std::abs(to.h * sine)) / 2 + 1;
+    const float halfHeight = (std::abs(to.w * sine) + std::abs(to.h * cosine)) / 2 + 1;
+    const auto left = static_cast<int>(std::floor(centreX - halfWidth));
+    const auto top = static_cast<int>(std::floor(centreY - halfHeight));
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(centreX + halfWidth)) - left,
+                         static_cast<int>(std::ceil(centreY + halfHeight)) - top};
 
     // Turned back the other way about the middle, and scaled from the copy's size to the picture's.
     const float across = static_cast<float>(from.w) / to.w;

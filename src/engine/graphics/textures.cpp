@@ -210,10 +210,7 @@ Texture Textures::Upload(Bitmap bitmap) const {
     Texture texture = Texture::Create(_display->Renderer(), bitmap.width, bitmap.height);
     texture.Write(bitmap);
     texture.opaque = bitmap.IsOpaque();
-    if (_display->SoftwarePixels()) {
-        bitmap.visible = bitmap.VisibleArea();
-        texture.picture = std::make_shared<const Bitmap>(std::move(bitmap));
-    }
+    if (_display->SoftwarePixels()) texture.picture = std::make_shared<const Bitmap>(std::move(bitmap));
     return texture;
 }
 

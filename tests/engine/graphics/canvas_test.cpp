@@ -196,50 +196,24 @@ TEST_F(CanvasTest, AnOpaqueTurnedCopyLeavesItsCornersAlone) {
     EXPECT_NE(pixels[60 * 140 + 70], before[60 * 140 + 70]);
 }
 
-/// A picture with a clear margin round what it shows, which drawing may leave out: however it is copied, leaving it
-/// out draws the same pixels.
-TEST_F(CanvasTest, LeavingOutAClearMarginChangesNoPixel) {
-    auto framed = std::make_shared<Bitmap>(70, 50, Bitmap::Pixel{.b = 90, .g = 40});
-    framed->Paste(*Gradient(40, 30), 17, 11);
-    for (Bitmap::Pixel& pixel : framed->pixels) {
-        if (pixel.a == 0) pixel = {.b = 90, .g = 40}; // clear, with a colour that would show if it were mixed in
+/// Bands and clips split a turned copy into parts, each drawn on its own: the seams between them must not show.
+TEST_F(CanvasTest, ATurnedCopyDrawnInPartsIsTheSameAsOneDrawnWhole) {
+    const auto picture = Gradient(40, 30);
+    const SDL_FRect to{23.3f, 17.8f, 151.7f, 113.2f};
+    const SurfacePointer whole = Backdrop(200, 160);
+    const SurfacePointer inParts = Backdrop(200, 160);
+    {
+        Canvas canvas(*Canvas::Usable(whole.get()));
+        canvas.CopyTurned(picture, {0, 0, 40, 30}, to, 23.5f, kWhite, SDL_BLENDMODE_BLEND);
+        canvas.Finish();
     }
-    auto trimmed = std::make_shared<Bitmap>(*framed);
-    trimmed->visible = trimmed->VisibleArea();
-    ASSERT_EQ(trimmed->visible->x, 18); // the gradient's first column is clear
-    ASSERT_EQ(trimmed->visible->rows, 30);
-
-    struct Way {
-        const char* name;
-        SDL_Rect from;
-        SDL_FRect to;
-        float degrees;
-    };
-    const Way ways[] = {
-        {"as it is", {0, 0, 70, 50}, {13, 7, 70, 50}, 0},
-        {"grown", {0, 0, 70, 50}, {-9, -4, 231, 165}, 0},
-        {"shrunk", {0, 0, 70, 50}, {40, 40, 9, 7}, 0},
-        {"a part", {20, 15, 30, 20}, {5, 5, 100, 70}, 0},
-        {"turned", {0, 0, 70, 50}, {20, 30, 140, 100}, 33},
-        {"turned and shrunk", {0, 0, 70, 50}, {50, 50, 17, 12}, -71},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        const auto draw = [&](const std::shared_ptr<Bitmap>& picture) {
-            SurfacePointer surface = Backdrop(200, 160);
-            Canvas canvas(*Canvas::Usable(surface.get()));
-            if (way.degrees == 0) {
-                const SDL_Rect to{static_cast<int>(way.to.x), static_cast<int>(way.to.y), static_cast<int>(way.to.w),
-                                  static_cast<int>(way.to.h)};
-                canvas.Copy(picture, way.from, to, kWhite, SDL_BLENDMODE_BLEND);
-            } else {
-                canvas.CopyTurned(picture, way.from, way.to, way.degrees, kWhite, SDL_BLENDMODE_BLEND);
-            }
-            canvas.Finish();
-            return surface;
-        };
-        EXPECT_EQ(Difference(*draw(framed), *draw(trimmed)), 0);
+    Canvas canvas(*Canvas::Usable(inParts.get()));
+    for (const SDL_Rect part : {SDL_Rect{0, 0, 200, 61}, SDL_Rect{0, 61, 97, 99}, SDL_Rect{97, 61, 103, 99}}) {
+        canvas.SetClip(part);
+        canvas.CopyTurned(picture, {0, 0, 40, 30}, to, 23.5f, kWhite, SDL_BLENDMODE_BLEND);
+        canvas.Finish();
     }
+    EXPECT_EQ(Difference(*whole, *inParts), 0);
 }
 
 TEST_F(CanvasTest, LaterCopiesLieOverEarlierOnesInEveryBand) {
