@@ -56,9 +56,6 @@ class Sprite:
         return self.define("filter", *steps, filterUnits="userSpaceOnUse",
                            color_interpolation_filters="sRGB", **self._bounds)
 
-    def blur(self, deviation):
-        return self.filter(element("feGaussianBlur", stdDeviation=deviation))
-
     def clip(self, outline):
         return self.define("clipPath", element("polygon", points=outline))
 

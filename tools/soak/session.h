@@ -52,7 +52,6 @@ public:
 
     /// Run so far, over every opening.
     std::int64_t Frames() const;
-    int Openings() const { return _openings; }
     /// Adds the frames, openings and taps to the tally.
     void CountInto(Tally& tally) const;
 

@@ -2,7 +2,6 @@
 
 #include "content/kit/animations.h"
 #include "engine/animation/tween.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
@@ -83,19 +82,6 @@ Element Element::At(Vec2 anchor, Vec2 offset) const {
 
 Element Element::On(Vec2 anchor, Vec2 offset) const {
     At(anchor, offset).Box().pivot = Anchor::kCentre;
-    return *this;
-}
-
-Element Element::Margin(Insets margin) const {
-    Box().margin = margin;
-    return *this;
-}
-
-Element Element::InLayer(SortingLayer layer, int order) const {
-    auto* canvas = _object->Get<Canvas>();
-    if (!canvas) canvas = &Add<Canvas>();
-    canvas->layer = layer;
-    canvas->order = order;
     return *this;
 }
 

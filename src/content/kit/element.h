@@ -73,9 +73,6 @@ public:
     Element At(Vec2 anchor, Vec2 offset = Vec2(0)) const;
     /// The same with its centre on the anchor, as a badge on a corner.
     Element On(Vec2 anchor, Vec2 offset = Vec2(0)) const;
-    Element Margin(Insets margin) const;
-    /// Is drawn and touched in a layer and order of its own.
-    Element InLayer(SortingLayer layer, int order = 0) const;
 
     // For rows, columns, panels, cards and buttons
 

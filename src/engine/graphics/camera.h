@@ -39,9 +39,6 @@ public:
     static constexpr Vec2 PixelSize() { return kReferenceSize; }
     /// To reference pixels from the top left.
     static Vec2 WorldToScreen(Vec2 point) { return Vec2(kHalfWidth + point.x, kHalfHeight - point.y) * kPixelsPerUnit; }
-    static Vec2 ScreenToWorld(Vec2 pixels) {
-        return {pixels.x / kPixelsPerUnit - kHalfWidth, kHalfHeight - pixels.y / kPixelsPerUnit};
-    }
 
     void Shake(const ShakeSettings& settings);
     Tremor CurrentTremor() const { return _tremor; }

@@ -109,7 +109,6 @@ public:
     void Clear() { _particles.clear(); }
     /// Still giving birth, or with particles in flight.
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
-    bool IsEmitting() const { return _emitting; }
     std::size_t ParticleCount() const { return _particles.size(); }
 
     void SetLooping(bool loop) { settings.loop = loop; }
