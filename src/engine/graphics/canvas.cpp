@@ -139,64 +139,76 @@ struct Scaled {
     }
 };
 
-/// Reads a picture turned and smoothly, stepping through it in 65536ths of its pixels. Beyond the part copied all is
-/// clear, so that the turned edges are smoothed too.
+/// Reads a picture turned and smoothly, stepping through it in 65536ths of its pixels, and through the copy on the
+/// screen in 65536ths of the screen's. Its colours are smoothed as a scaled copy's are, up to its edges, which fade
+/// over a pixel of the screen whatever the scale: wider, a copy blown up would blur, and narrower, one shrunk would be
+/// ragged.
 struct Turned {
     static constexpr int kFraction = 16;
+    static constexpr std::int32_t kWhole = 1 << kFraction;
+    static constexpr std::int32_t kHalf = kWhole / 2;
 
     const Bitmap& picture;
     SDL_Rect from;
-    /// At the first pixel of the area drawn, and each pixel right and down.
+    /// The size of the copy on the screen.
+    std::int32_t width, height;
+    /// At the first pixel of the area drawn, and each pixel right and down: where it falls in the picture, and across
+    /// and down the copy from its top left corner.
     std::int32_t u, v;
     std::int32_t uRight, vRight;
     std::int32_t uDown, vDown;
+    std::int32_t across, down;
+    std::int32_t acrossRight, downRight;
+    std::int32_t acrossDown, downDown;
+
+    /// Of the pixel whose middle lies `at` along a side of the copy `length` long, the share within it, out of 256.
+    [[gnu::always_inline]] static std::int32_t Cover(std::int32_t at, std::int32_t length) {
+        return std::clamp(std::min(at, length - at) + kHalf, 0, kWhole) >> (kFraction - 8);
+    }
 
     struct Row {
         const Turned& source;
         std::int32_t u, v;
+        std::int32_t across, down;
         [[gnu::always_inline]] Channels operator()(int x) const {
-            const std::int32_t atU = u + x * source.uRight;
-            const std::int32_t atV = v + x * source.vRight;
-            const int left = atU >> kFraction; // rounded down, below zero too
-            const int top = atV >> kFraction;
+            const std::int32_t atAcross = across + x * source.acrossRight;
+            const std::int32_t atDown = down + x * source.downRight;
+            if (atAcross <= -kHalf || atDown <= -kHalf || atAcross >= source.width + kHalf ||
+                atDown >= source.height + kHalf) {
+                return Channels{};
+            }
             const SDL_Rect& from = source.from;
-            if (left < -1 || top < -1 || left >= from.w || top >= from.h) return Channels{};
+            const std::int32_t atU = std::clamp(u + x * source.uRight, 0, (from.w - 1) * kWhole);
+            const std::int32_t atV = std::clamp(v + x * source.vRight, 0, (from.h - 1) * kWhole);
+            const int left = atU >> kFraction;
+            const int top = atV >> kFraction;
+            const Bitmap::Pixel* upper = source.picture.pixels.data() +
+                                         static_cast<std::ptrdiff_t>(from.y + top) * source.picture.width + from.x +
+                                         left;
+            // Where the clamp stops at the last pixel, that is all there is to mix.
+            const Bitmap::Pixel* lower = top + 1 < from.h ? upper + source.picture.width : upper;
+            const int second = left + 1 < from.w ? 1 : 0;
+            const auto upperFirst = std::bit_cast<Word>(upper[0]);
+            const auto upperSecond = std::bit_cast<Word>(upper[second]);
+            const auto lowerFirst = std::bit_cast<Word>(lower[0]);
+            const auto lowerSecond = std::bit_cast<Word>(lower[second]);
+            if ((upperFirst | upperSecond | lowerFirst | lowerSecond) >> 24 == 0) return Channels{};
             const auto weight = [](std::int32_t at) {
                 return static_cast<std::uint16_t>((at >> (kFraction - 8)) & 0xff);
             };
-            const std::uint16_t across = weight(atU);
-            const std::uint16_t down = weight(atV);
-            const int width = source.picture.width;
-            if (left >= 0 && top >= 0 && left + 1 < from.w && top + 1 < from.h) {
-                const Bitmap::Pixel* upper =
-                    source.picture.pixels.data() + static_cast<std::ptrdiff_t>(from.y + top) * width + from.x + left;
-                const Bitmap::Pixel* lower = upper + width;
-                const auto upperFirst = std::bit_cast<Word>(upper[0]);
-                const auto upperSecond = std::bit_cast<Word>(upper[1]);
-                const auto lowerFirst = std::bit_cast<Word>(lower[0]);
-                const auto lowerSecond = std::bit_cast<Word>(lower[1]);
-                if ((upperFirst | upperSecond | lowerFirst | lowerSecond) >> 24 == 0) return Channels{};
-                return Mix(Mix(Unpack(upperFirst), Unpack(upperSecond), across),
-                           Mix(Unpack(lowerFirst), Unpack(lowerSecond), across), down);
+            Channels pixel = Mix(Mix(Unpack(upperFirst), Unpack(upperSecond), weight(atU)),
+                                 Mix(Unpack(lowerFirst), Unpack(lowerSecond), weight(atU)), weight(atV));
+            if (atAcross < kHalf || atDown < kHalf || atAcross > source.width - kHalf ||
+                atDown > source.height - kHalf) {
+                const std::int32_t cover = Cover(atAcross, source.width) * Cover(atDown, source.height);
+                pixel[3] = static_cast<std::uint16_t>((pixel[3] * cover) >> 16);
             }
-            // On the edge, the pixels beyond the part copied are clear but keep the colour of the nearest inside, as
-            // clear pixels are bled.
-            const auto pixel = [&](int column, int row) {
-                const bool inside = column >= 0 && row >= 0 && column < from.w && row < from.h;
-                Channels channels = Unpack(std::bit_cast<Word>(source.picture.At(
-                    from.x + std::clamp(column, 0, from.w - 1), from.y + std::clamp(row, 0, from.h - 1))));
-                if (!inside) channels[3] = 0;
-                return channels;
-            };
-            const Channels upperFirst = pixel(left, top);
-            const Channels upperSecond = pixel(left + 1, top);
-            const Channels lowerFirst = pixel(left, top + 1);
-            const Channels lowerSecond = pixel(left + 1, top + 1);
-            if ((upperFirst[3] | upperSecond[3] | lowerFirst[3] | lowerSecond[3]) == 0) return Channels{};
-            return Mix(Mix(upperFirst, upperSecond, across), Mix(lowerFirst, lowerSecond, across), down);
+            return pixel;
         }
     };
-    [[gnu::always_inline]] Row At(int y) const { return {*this, u + y * uDown, v + y * vDown}; }
+    [[gnu::always_inline]] Row At(int y) const {
+        return {*this, u + y * uDown, v + y * vDown, across + y * acrossDown, down + y * downDown};
+    }
 };
 
 template <SDL_BlendMode kMode, bool kTinted, class Source>
@@ -267,14 +279,17 @@ void Canvas::CopyTurned(std::shared_ptr<const Bitmap> picture, SDL_Rect from, SD
     const SDL_Rect reach{left, top, static_cast<int>(std::ceil(centreX + halfWidth)) - left,
                          static_cast<int>(std::ceil(centreY + halfHeight)) - top};
 
-    // Turned back the other way about the middle, and scaled from the copy's size to the picture's.
-    const float across = static_cast<float>(from.w) / to.w;
-    const float down = static_cast<float>(from.h) / to.h;
-    Turning turning{.uRight = cosine * across, .vRight = -sine * down, .uDown = sine * across, .vDown = cosine * down};
+    // Turned back the other way about the middle, from the screen onto the copy.
+    Turning turning{.acrossRight = cosine,
+                    .downRight = -sine,
+                    .acrossDown = sine,
+                    .downDown = cosine,
+                    .width = to.w,
+                    .height = to.h};
     const float offsetX = 0.5f - centreX;
     const float offsetY = 0.5f - centreY;
-    turning.u = turning.uRight * offsetX + turning.uDown * offsetY + static_cast<float>(from.w) / 2 - 0.5f;
-    turning.v = turning.vRight * offsetX + turning.vDown * offsetY + static_cast<float>(from.h) / 2 - 0.5f;
+    turning.across = cosine * offsetX + sine * offsetY + to.w / 2;
+    turning.down = cosine * offsetY - sine * offsetX + to.h / 2;
     Add({std::move(picture), from, reach, {}, tint, mode, turning}, reach);
 }
 
@@ -323,21 +338,7 @@ void Canvas::Draw(const Copying& copying, SDL_Rect band, Scratch& scratch) const
                             static_cast<std::ptrdiff_t>(area.x) * sizeof(Word);
     const bool tinted = std::bit_cast<Word>(copying.tint) != std::bit_cast<Word>(kWhite);
     if (const std::optional<Turning>& turning = copying.turning) {
-        // In whole steps from the canvas's first pixel, so that every band and every part of the copy that is drawn
-        // samples the picture at the same places.
-        const auto fixed = [](float value) { return std::llround(value * (1 << Turned::kFraction)); };
-        const auto start = [&](float at, float right, float down) {
-            return static_cast<std::int32_t>(fixed(at) + area.x * fixed(right) + area.y * fixed(down));
-        };
-        const Turned source{picture,
-                            from,
-                            start(turning->u, turning->uRight, turning->uDown),
-                            start(turning->v, turning->vRight, turning->vDown),
-                            static_cast<std::int32_t>(fixed(turning->uRight)),
-                            static_cast<std::int32_t>(fixed(turning->vRight)),
-                            static_cast<std::int32_t>(fixed(turning->uDown)),
-                            static_cast<std::int32_t>(fixed(turning->vDown))};
-        PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint, source);
+        DrawTurned(copying, *turning, area, topLeft, tinted);
         return;
     }
     if (from.w == to.w && from.h == to.h) {
@@ -358,6 +359,40 @@ void Canvas::Draw(const Copying& copying, SDL_Rect band, Scratch& scratch) const
     Spread(scratch.rows, from.y, from.h, to.h, area.y - to.y, area.y - to.y + area.h);
     PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint,
             Scaled<Span>{picture, scratch.columns.data(), scratch.rows.data()});
+}
+
+void Canvas::DrawTurned(const Copying& copying, const Turning& turning, SDL_Rect area, std::uint8_t* topLeft,
+                        bool tinted) const {
+    // From the screen's pixels to the picture's, whose middles lie half a pixel in.
+    const float acrossScale = static_cast<float>(copying.from.w) / turning.width;
+    const float downScale = static_cast<float>(copying.from.h) / turning.height;
+    // In whole steps from the canvas's first pixel, so that every band and every part of the copy that is drawn
+    // samples the picture at the same places.
+    const auto fixed = [](float value) { return std::llround(value * Turned::kWhole); };
+    const auto step = [&](float value) { return static_cast<std::int32_t>(fixed(value)); };
+    const auto start = [&](float at, float right, float down) {
+        return static_cast<std::int32_t>(fixed(at) + area.x * fixed(right) + area.y * fixed(down));
+    };
+    const Turned source{
+        .picture = *copying.picture,
+        .from = copying.from,
+        .width = step(turning.width),
+        .height = step(turning.height),
+        .u = start(turning.across * acrossScale - 0.5f, turning.acrossRight * acrossScale,
+                   turning.acrossDown * acrossScale),
+        .v = start(turning.down * downScale - 0.5f, turning.downRight * downScale, turning.downDown * downScale),
+        .uRight = step(turning.acrossRight * acrossScale),
+        .vRight = step(turning.downRight * downScale),
+        .uDown = step(turning.acrossDown * acrossScale),
+        .vDown = step(turning.downDown * downScale),
+        .across = start(turning.across, turning.acrossRight, turning.acrossDown),
+        .down = start(turning.down, turning.downRight, turning.downDown),
+        .acrossRight = step(turning.acrossRight),
+        .downRight = step(turning.downRight),
+        .acrossDown = step(turning.acrossDown),
+        .downDown = step(turning.downDown),
+    };
+    PaintIn(copying.mode, tinted, topLeft, _surface.pitch, area, copying.tint, source);
 }
 
 void Canvas::Spread(std::vector<Span>& spans, int sourceStart, int sourceLength, int length, int begin, int end) {

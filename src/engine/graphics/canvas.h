@@ -33,13 +33,14 @@ public:
     void Finish();
 
 private:
-    /// Where the middle of a pixel of the result falls in the part of the picture copied, for a turned copy: `u`
-    /// across and `v` down, in its pixels from the middle of its top left one, at the pixel (0, 0) of the canvas, and
-    /// how much each changes a pixel to the right and a pixel down.
+    /// For a turned copy: where the middle of the canvas's pixel (0, 0) falls across and down the copy, in pixels of
+    /// the screen from its top left corner as turned, and how much each changes a pixel to the right and a pixel down.
     struct Turning {
-        float u, v;
-        float uRight, vRight;
-        float uDown, vDown;
+        float across, down;
+        float acrossRight, downRight;
+        float acrossDown, downDown;
+        /// The copy's size on the screen.
+        float width, height;
     };
 
     struct Copying {
@@ -72,6 +73,9 @@ private:
 
     /// Draws the part of the copy that falls in the rows of `band`.
     void Draw(const Copying& copying, SDL_Rect band, Scratch& scratch) const;
+    /// The same for a turned copy, `area` being the part of it to draw, which starts at `topLeft` on the canvas.
+    void DrawTurned(const Copying& copying, const Turning& turning, SDL_Rect area, std::uint8_t* topLeft,
+                    bool tinted) const;
     /// The spans of `length` pixels drawn from `sourceLength` pixels that start at `sourceStart`, for the pixels
     /// `begin` to `end` of the result.
     static void Spread(std::vector<Span>& spans, int sourceStart, int sourceLength, int length, int begin, int end);

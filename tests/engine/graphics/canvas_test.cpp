@@ -120,22 +120,31 @@ TEST_F(CanvasTest, CopiesAsTheSoftwareRendererDoes) {
     }
 }
 
-/// The largest difference of any channel of any pixel that lies a pixel or more inside the turned copy of `to`.
-int DifferenceWithin(const SDL_Surface& first, const SDL_Surface& second, SDL_FRect to, float degrees) {
+/// The largest differences of any channel of any pixel that lies a pixel and a half or more inside the turned copy
+/// of `to`, and of any that lies as far beyond it; only its edges may differ more.
+struct Differences {
+    int inside = 0;
+    int beyond = 0;
+};
+
+Differences DifferencesAround(const SDL_Surface& first, const SDL_Surface& second, SDL_FRect to, float degrees) {
+    constexpr float kEdge = 1.5f;
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float centreX = to.x + to.w / 2;
     const float centreY = to.y + to.h / 2;
-    int most = 0;
+    Differences most;
     for (int y = 0; y < first.h; ++y) {
         for (int x = 0; x < first.w; ++x) {
             const float offsetX = static_cast<float>(x) + 0.5f - centreX;
             const float offsetY = static_cast<float>(y) + 0.5f - centreY;
-            const float across = std::cos(radians) * offsetX + std::sin(radians) * offsetY;
-            const float down = std::cos(radians) * offsetY - std::sin(radians) * offsetX;
-            if (std::abs(across) > to.w / 2 - 1.5f || std::abs(down) > to.h / 2 - 1.5f) continue;
+            const float across = std::abs(std::cos(radians) * offsetX + std::sin(radians) * offsetY) - to.w / 2;
+            const float down = std::abs(std::cos(radians) * offsetY - std::sin(radians) * offsetX) - to.h / 2;
+            const bool inside = across < -kEdge && down < -kEdge;
+            if (!inside && across < kEdge && down < kEdge) continue;
+            int& kept = inside ? most.inside : most.beyond;
             for (int channel = 0; channel < 3; ++channel) {
                 const int at = y * first.pitch + x * 4 + channel;
-                most = std::max(most, std::abs(static_cast<const std::uint8_t*>(first.pixels)[at] -
+                kept = std::max(kept, std::abs(static_cast<const std::uint8_t*>(first.pixels)[at] -
                                                static_cast<const std::uint8_t*>(second.pixels)[at]));
             }
         }
@@ -146,20 +155,26 @@ int DifferenceWithin(const SDL_Surface& first, const SDL_Surface& second, SDL_FR
 TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
     struct Turn {
         float degrees;
+        SDL_Rect from;
         SDL_Rect to;
         SDL_BlendMode mode;
         int tolerance;
     };
     // Square angles land on whole pixels and match but for rounding, clear and solid pixels and all. Other angles
-    // are smoothed a little differently, so those turn a smooth picture and compare inside the edges.
+    // are smoothed a little differently, so those turn a smooth picture and compare inside the edges. Beyond the
+    // edges nothing changes, also where a small part is blown up many times: its edges stay as sharp as the others.
     const Turn turns[] = {
-        {0, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},  {90, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
-        {180, {20, 30, 40, 30}, SDL_BLENDMODE_ADD, 1},  {270, {21, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
-        {30, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8}, {-115, {30, 30, 80, 60}, SDL_BLENDMODE_ADD, 8},
+        {0, {0, 0, 40, 30}, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
+        {90, {0, 0, 40, 30}, {20, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
+        {180, {0, 0, 40, 30}, {20, 30, 40, 30}, SDL_BLENDMODE_ADD, 1},
+        {270, {0, 0, 40, 30}, {21, 30, 40, 30}, SDL_BLENDMODE_BLEND, 2},
+        {30, {0, 0, 40, 30}, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8},
+        {-115, {0, 0, 40, 30}, {30, 30, 80, 60}, SDL_BLENDMODE_ADD, 8},
+        {20, {10, 8, 8, 6}, {30, 30, 80, 60}, SDL_BLENDMODE_BLEND, 8},
     };
     for (const Turn& turn : turns) {
         const auto picture = std::fmod(turn.degrees, 90.0f) == 0 ? Gradient(40, 30) : Smooth(40, 30);
-        SCOPED_TRACE(fmt::format("{} degrees", turn.degrees));
+        SCOPED_TRACE(fmt::format("{} degrees, from {} pixels across", turn.degrees, turn.from.w));
         const SurfacePointer expected = Backdrop(140, 120);
         const SurfacePointer drawn = Backdrop(140, 120);
         {
@@ -169,16 +184,18 @@ TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
             SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->Pitch());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             SDL_SetTextureBlendMode(texture, turn.mode);
-            SDL_RenderCopyEx(renderer, texture, nullptr, &turn.to, turn.degrees, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyEx(renderer, texture, &turn.from, &turn.to, turn.degrees, nullptr, SDL_FLIP_NONE);
             SDL_RenderPresent(renderer);
             SDL_DestroyRenderer(renderer);
         }
         Canvas canvas(*Canvas::Usable(drawn.get()));
         const SDL_FRect to{static_cast<float>(turn.to.x), static_cast<float>(turn.to.y), static_cast<float>(turn.to.w),
                            static_cast<float>(turn.to.h)};
-        canvas.CopyTurned(picture, {0, 0, 40, 30}, to, turn.degrees, kWhite, turn.mode);
+        canvas.CopyTurned(picture, turn.from, to, turn.degrees, kWhite, turn.mode);
         canvas.Finish();
-        EXPECT_LE(DifferenceWithin(*expected, *drawn, to, turn.degrees), turn.tolerance);
+        const Differences differences = DifferencesAround(*expected, *drawn, to, turn.degrees);
+        EXPECT_LE(differences.inside, turn.tolerance);
+        EXPECT_EQ(differences.beyond, 0);
     }
 }
 
