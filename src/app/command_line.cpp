@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace Shardvane::App {
 
 using namespace Engine;
@@ -19,10 +22,32 @@ SystemLanguage LanguageNamed(const std::string& name) {
     return *language;
 }
 
+/// Whether the address names this machine: "localhost", 127.x.x.x or [::1].
+bool IsThisMachine(std::string_view url) {
+    std::string_view authority = url.substr(url.find("://") + 3);
+    authority = authority.substr(0, authority.find_first_of("/?#"));
+    if (const auto user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
+    if (authority == "[::1]" || authority.starts_with("[::1]:")) return true;
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    if (host == "localhost") return true;
+    int parts = 0;
+    for (std::string_view rest = host; parts < 5; ++parts) {
+        const std::string_view part = rest.substr(0, rest.find('.'));
+        const bool number =
+            !part.empty() && part.size() <= 3 && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+        if (!number || (parts == 0 && part != "127")) return false;
+        if (part.size() == rest.size()) return parts == 3;
+        rest.remove_prefix(part.size() + 1);
+    }
+    return false;
+}
+
 std::string HostAt(std::string url) {
     while (url.ends_with('/')) url.pop_back();
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        throw CLI::ValidationError("--host", "an address begins with https:// or http://");
+    // Plain http would carry the player's sign-in and progress across the network for anyone to read.
+    if (!url.starts_with("https://") && !(url.starts_with("http://") && IsThisMachine(url))) {
+        throw CLI::ValidationError("--host",
+                                   "an address begins with https://, or http:// for a service on this machine");
     }
     return url;
 }

@@ -64,6 +64,16 @@ TEST_F(ProgramTest, ABadStartEndsWithOneClearLine) {
     ExpectRefusal("bin/shardvane --fast", "--fast");
     ExpectRefusal("bin/shardvane --language Elvish", "Elvish");
     ExpectRefusal("bin/shardvane --host example.com", "--host");
+    // Plain http only to this machine, however the address dresses up another.
+    for (const char* elsewhere :
+         {"http://scores.example.org", "http://127.0.0.1.example.org:80", "http://127.0.0.1@example.org",
+          "http://127.0.0.1.5", "http://[::1].example.org", "http://1270.0.0.1"}) {
+        ExpectRefusal(fmt::format("bin/shardvane --host {}", elsewhere), "--host");
+    }
+    for (const char* here :
+         {"http://127.0.0.1:8080/api/", "http://localhost", "http://[::1]:9000", "https://example.org"}) {
+        ExpectRefusal(fmt::format("bin/shardvane --host {}", here), "no display");
+    }
     ExpectRefusal("bin/shardvane-playtest", "--data");
     ExpectRefusal("bin/shardvane-playtest --data save --size 0x0", "--size");
     ExpectRefusal("bin/shardvane-playtest --data /dev/null/save", "data folder");
