@@ -35,13 +35,11 @@ bool HasScreen() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
-/// Whether the renderer does its drawing on the processor: SDL's software renderer, or OpenGL drawn by one of the
-/// graphics library's software rasterisers, as on a virtual display or a machine without a graphics card. The
-/// engine's own drawing is much quicker there than going through OpenGL.
-bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+/// Whether the renderer is OpenGL drawn by one of the graphics library's software rasterisers, as on a virtual display
+/// or a machine without a graphics card. The engine's own drawing is much quicker there than going through OpenGL.
+bool IsOpenGlInSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return true;
     if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
     using GetString = const GLubyte*(APIENTRY*)(GLenum);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -60,12 +58,13 @@ Window::Subsystems::Subsystems() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // Drawn in software, the window's pixels go straight to the display rather than through an OpenGL texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasScreen()) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on");
     }
+    // Drawn in software, the window's pixels go straight to the X server rather than through an OpenGL texture. Other
+    // displays may have no other way.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SDL_StopTextInput(); // or an input method would swallow the keys
 }
@@ -78,12 +77,16 @@ Window::Window() {
                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                   "cannot open the window");
     _renderer = Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
-    // Unless a renderer was asked for by name, one that draws on the processor anyway gives way to the software
-    // renderer, on whose pixels the engine draws itself.
+    // Unless a renderer was asked for by name, OpenGL drawn on the processor anyway gives way to the software
+    // renderer, on whose pixels the engine draws itself; if that cannot draw in this window, OpenGL stays.
     if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        (!asked || !*asked) && DrawsOnTheProcessor(_renderer.get())) {
+        (!asked || !*asked) && IsOpenGlInSoftware(_renderer.get())) {
         _renderer.reset();
-        _renderer = Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE), "cannot draw in the window");
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!_renderer) {
+            _renderer =
+                Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+        }
     }
 
     SDL_SetWindowMinimumSize(_window.get(), WidthFor(kLeastHeight), kLeastHeight);
