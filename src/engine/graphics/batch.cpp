@@ -26,6 +26,21 @@ bool IsBetterCopied(const Quad& quad, Rect part, bool onCanvas) {
     return unmirroredRectangle && (onCanvas || (part.Size() == Vec2(1) && glm::length(across) >= kNoticeableWidth));
 }
 
+/// A turned rectangle as the renderers take one: its middle, half its width and height before it is turned about
+/// that, and by how much, clockwise on the screen.
+struct Turn {
+    Vec2 centre;
+    Vec2 half;
+    float degrees;
+};
+
+Turn TurnOf(const Quad& quad) {
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+    const Vec2 across = topRight - topLeft;
+    return {(topLeft + bottomRight) / 2.0f, Vec2(glm::length(across), glm::distance(topLeft, bottomLeft)) / 2.0f,
+            static_cast<float>(glm::degrees(std::atan2(across.y, across.x)))};
+}
+
 } // namespace
 
 SDL_Rect ToWholePixels(Rect rect) {
@@ -112,17 +127,17 @@ void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color 
     SDL_Rect from = ToWholePixels({part.min * texture.size, part.max * texture.size});
     from.w = std::max(from.w, 1);
     from.h = std::max(from.h, 1);
-    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
-    const Vec2 across = topRight - topLeft;
+    const Vec2 across = quad.corners[1] - quad.corners[0];
     const bool upright = across.y == 0 && across.x > 0;
-    const Vec2 centre = (topLeft + bottomRight) / 2.0f;
-    const Vec2 half = Vec2(glm::length(across), glm::distance(topLeft, bottomLeft)) / 2.0f;
-    const auto degrees = static_cast<float>(glm::degrees(std::atan2(across.y, across.x)));
+    // A turn takes two square roots and an arctangent to work out, which the thousands of upright copies a frame do
+    // without.
+    const SDL_Rect uprightTo = upright ? ToWholePixels({quad.corners[0], quad.corners[2]}) : SDL_Rect{};
     if (_canvas && texture.picture) {
         if (std::exchange(_rendererBehind, false)) SDL_RenderFlush(_renderer);
         if (upright) {
-            _canvas->Copy(texture.picture, from, ToWholePixels({topLeft, bottomRight}), tint, _mode);
+            _canvas->Copy(texture.picture, from, uprightTo, tint, _mode);
         } else {
+            const auto [centre, half, degrees] = TurnOf(quad);
             const SDL_FRect to{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
             _canvas->CopyTurned(texture.picture, from, to, degrees, tint, _mode);
         }
@@ -134,10 +149,10 @@ void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color 
     SDL_SetTextureColorMod(texture.native, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.native, tint.a);
     if (upright) {
-        const SDL_Rect to = ToWholePixels({topLeft, bottomRight});
-        SDL_RenderCopy(_renderer, texture.native, &from, &to);
+        SDL_RenderCopy(_renderer, texture.native, &from, &uprightTo);
         return;
     }
+    const auto [centre, half, degrees] = TurnOf(quad);
     const SDL_Rect to = ToWholePixels({centre - half, centre + half});
     SDL_RenderCopyEx(_renderer, texture.native, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
 }
