@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 #include <string_view>
 
 namespace Shardvane::App {
@@ -30,16 +31,15 @@ bool IsThisMachine(std::string_view url) {
     if (authority == "[::1]" || authority.starts_with("[::1]:")) return true;
     const std::string_view host = authority.substr(0, authority.find(':'));
     if (host == "localhost") return true;
+    // Four numbers, the first 127.
     int parts = 0;
-    for (std::string_view rest = host; parts < 5; ++parts) {
-        const std::string_view part = rest.substr(0, rest.find('.'));
+    for (const auto numbers : std::views::split(host, '.')) {
+        const std::string_view part(numbers.begin(), numbers.end());
         const bool number =
             !part.empty() && part.size() <= 3 && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
-        if (!number || (parts == 0 && part != "127")) return false;
-        if (part.size() == rest.size()) return parts == 3;
-        rest.remove_prefix(part.size() + 1);
+        if (!number || (parts++ == 0 && part != "127")) return false;
     }
-    return false;
+    return parts == 4;
 }
 
 std::string HostAt(std::string url) {
