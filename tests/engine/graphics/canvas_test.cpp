@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace Engine {
@@ -61,6 +62,23 @@ int Difference(const SDL_Surface& first, const SDL_Surface& second) {
     return most;
 }
 
+/// Draws on `surface` with SDL's own software renderer, smoothing, blending and tinting the picture as the canvas
+/// would; `copy` lays the picture's texture down.
+void DrawWithSdl(SDL_Surface& surface, const Bitmap& picture, SDL_BlendMode mode, SDL_Color tint,
+                 const std::function<void(SDL_Renderer*, SDL_Texture*)>& copy) {
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(&surface);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
+    SDL_UpdateTexture(texture, nullptr, picture.pixels.data(), picture.Pitch());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    copy(renderer, texture);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyRenderer(renderer); // and its texture with it
+}
+
 struct Case {
     const char* name;
     SDL_BlendMode mode;
@@ -98,20 +116,10 @@ TEST_F(CanvasTest, CopiesAsTheSoftwareRendererDoes) {
         SCOPED_TRACE(test.name);
         const SurfacePointer expected = Backdrop(kAll.w, kAll.h);
         const SurfacePointer drawn = Backdrop(kAll.w, kAll.h);
-        {
-            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
-            SDL_Texture* texture =
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 40, 30);
-            SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->Pitch());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(texture, test.mode);
-            SDL_SetTextureColorMod(texture, test.tint.r, test.tint.g, test.tint.b);
-            SDL_SetTextureAlphaMod(texture, test.tint.a);
+        DrawWithSdl(*expected, *picture, test.mode, test.tint, [&](SDL_Renderer* renderer, SDL_Texture* texture) {
             SDL_RenderSetClipRect(renderer, &test.clip);
             SDL_RenderCopy(renderer, texture, &test.from, &test.to);
-            SDL_RenderPresent(renderer);
-            SDL_DestroyRenderer(renderer);
-        }
+        });
         Canvas canvas(*Canvas::Usable(drawn.get()));
         canvas.SetClip(test.clip);
         canvas.Copy(picture, test.from, test.to, test.tint, test.mode);
@@ -177,17 +185,9 @@ TEST_F(CanvasTest, TurnsCopiesAsTheSoftwareRendererDoes) {
         SCOPED_TRACE(fmt::format("{} degrees, from {} pixels across", turn.degrees, turn.from.w));
         const SurfacePointer expected = Backdrop(140, 120);
         const SurfacePointer drawn = Backdrop(140, 120);
-        {
-            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(expected.get());
-            SDL_Texture* texture =
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, 40, 30);
-            SDL_UpdateTexture(texture, nullptr, picture->pixels.data(), picture->Pitch());
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            SDL_SetTextureBlendMode(texture, turn.mode);
+        DrawWithSdl(*expected, *picture, turn.mode, kWhite, [&](SDL_Renderer* renderer, SDL_Texture* texture) {
             SDL_RenderCopyEx(renderer, texture, &turn.from, &turn.to, turn.degrees, nullptr, SDL_FLIP_NONE);
-            SDL_RenderPresent(renderer);
-            SDL_DestroyRenderer(renderer);
-        }
+        });
         Canvas canvas(*Canvas::Usable(drawn.get()));
         const SDL_FRect to{static_cast<float>(turn.to.x), static_cast<float>(turn.to.y), static_cast<float>(turn.to.w),
                            static_cast<float>(turn.to.h)};
