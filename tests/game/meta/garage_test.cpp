@@ -8,6 +8,7 @@
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
 #include "game/meta/garage/guns/weapons.h"
+#include "game/meta/garage/upgrades/buy_buttons.h"
 #include "game/meta/garage/upgrades/upgrades_manager.h"
 #include "game/meta/start/game_manager.h"
 #include "support/framework_test.h"
@@ -52,6 +53,16 @@ protected:
     }
 
     static SupportProperties::Weapon& Weapon(TypeGun type) { return SupportProperties::Of(type); }
+
+    /// The value and the bar's figure of a row, as they are drawn.
+    static std::pair<std::string, std::string> ValueTexts(TypeGun type, TypeUpgrade upgrade) {
+        const Object* row = MenusManager::Find(ScreenNames::kGarage)
+                                ->Owner()
+                                .Find(fmt::format("Row:{}:{}", NameOf(type), NameOf(upgrade)));
+        const auto text = [](const Component* shown) { return shown->Owner().Require<Label>().text; };
+        return {text(row->GetInChildren<UpgradeValueTextComponent>()),
+                text(row->GetInChildren<UpgradeValueDeltaTextComponent>())};
+    }
 };
 
 TEST_F(Garage, TheShipNeedsMoneyOnlyWhileNoneOfItsThreeRowsIsAffordable) {
@@ -85,8 +96,57 @@ TEST_F(Garage, ABuyTakesThePriceRaisesTheValueAndIsStillThereAfterARestart) {
     EXPECT_EQ(UpgradesManager::Price(TypeGun::PRIMARY, DAMAGE), 3750);
 }
 
+TEST_F(Garage, CoinsFromElsewhereTurnTheRowsAdvertStepsIntoPricesAndBackAtOnce) {
+    OpenGarage(0);
+    EXPECT_TRUE(IsShown("WatchAdBuyButton:PRIMARY:RATE"));
+    // The coins panel over the garage pays, and no purchase follows.
+    game->Tap("ShopButton");
+    game->Tap("GetCoinManager.GetCoinOne");
+    game->EndAdvert(true);
+    game->RunFrames(3);
+    ASSERT_EQ(GameProperties::Instance().Coins(), 1000);
+    const Playtest::Button* rate = game->ReadState().FindButton("BuyButton:PRIMARY:RATE");
+    ASSERT_TRUE(rate);
+    EXPECT_TRUE(rate->interactable);
+    EXPECT_FALSE(IsShown("WatchAdBuyButton:PRIMARY:RATE"));
+    // Damage still costs more than the balance.
+    EXPECT_TRUE(IsShown("WatchAdBuyButton:PRIMARY:DAMAGE"));
+
+    GameProperties::Instance().SetCoins(299);
+    game->RunFrames();
+    EXPECT_FALSE(IsShown("BuyButton:PRIMARY:RATE"));
+    EXPECT_TRUE(IsShown("WatchAdBuyButton:PRIMARY:RATE"));
+}
+
+TEST_F(Garage, AGunsValuesReadADashUntilThePlayerReachesItsLevelThoughItIsOffered) {
+    struct Case {
+        int level;
+        TypeGun gun;
+        std::string_view value, bar;
+    };
+    for (const Case& shown : {Case{1, TypeGun::PRIMARY, "1", "1 / 100"}, Case{1, TypeGun::BULLET, "-", "-"},
+                              Case{5, TypeGun::BULLET, "-", "-"}, Case{6, TypeGun::BULLET, "1", "1 / 100"},
+                              Case{35, TypeGun::RAIL, "-", "-"}, Case{36, TypeGun::RAIL, "1", "1 / 100"}}) {
+        SCOPED_TRACE(fmt::format("{} at level {}", NameOf(shown.gun), shown.level));
+        ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+        game->Set("GAME_LEVEL", std::to_string(shown.level));
+        OpenGarage(0);
+        ShowGun(shown.gun);
+        EXPECT_EQ(ValueTexts(shown.gun, DAMAGE), std::pair(std::string(shown.value), std::string(shown.bar)));
+        // Offered all the same: the row's step can be had.
+        const Object& screen = MenusManager::Find(ScreenNames::kGarage)->Owner();
+        EXPECT_TRUE(screen.Find(fmt::format("WatchAdBuyButton:{}:DAMAGE", NameOf(shown.gun)))->IsActive());
+        Restart();
+    }
+}
+
 TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
+    // A level that has reached the gun, whose row then tells its value.
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    game->Set("GAME_LEVEL", "6");
     OpenGarage(1'000'000);
+    ASSERT_TRUE(RunUntilButton("MenuExit.Exit"));
+    game->Tap("MenuExit.Exit");
     Weapon(TypeGun::BULLET).Line = 10;
     EventManager::EmitEvent("GARAGE_BUY_CONTAINER_UPGRADE");
     game->Tap("BuyButton:BULLET:LINE");

@@ -34,6 +34,8 @@ void BuyButton::OnClick() {
 void BuyButton::OnEnable() {
     BaseButton::OnEnable();
     ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &BuyButton::Render);
+    // Coins that come from elsewhere, the coins panel over the garage or the daily bonus, can make the row affordable.
+    ListenWhileEnabled(GameEventType::CHANGED_GAME_COINS, &BuyButton::Render);
     ListenWhileEnabled(RowOf(*this).ClickEvent(), &BuyButton::StepForFree);
     Render();
 }
@@ -98,6 +100,7 @@ void MaxAdButton::Double() {
 void BuyButtonContainer::OnEnable() {
     ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &BuyButtonContainer::Render);
     ListenWhileEnabled(GameEventType::GARAGE_BUY_CONTAINER_UPGRADE, &BuyButtonContainer::Render);
+    ListenWhileEnabled(GameEventType::CHANGED_GAME_COINS, &BuyButtonContainer::Render);
     Render();
 }
 
@@ -142,8 +145,8 @@ void UpgradeValueTextComponent::OnRenderEvent(const std::any& argument) {
 
 std::string UpgradeValueTextComponent::RenderedText() {
     const BuyData& row = RowOf(*this);
-    // A gun that the garage does not offer yet has no value to tell. With every gun on offer, each row shows its own.
-    if (!SupportProperties::Instance().IsEnabled(row.type)) return "-";
+    // A gun that the player's level has not reached yet has no value to tell, even while the garage offers it.
+    if (!SupportProperties::Of(row.type).Enabled()) return "-";
     const int value = UpgradesManager::Value(row.type, row.upgrade);
     return Strings::T(fmt::format("ui.upgrades.{}.{}", row.UpgradeName(), KeySuffix()))
         .Format(FormatNumber::ToKMB(value));

@@ -102,7 +102,7 @@ private:
     void OnEnable() override;
 };
 
-/// The row's value, or "-" while the garage does not offer its gun. It bounces when the value changes.
+/// The row's value, or "-" while the player's level is below its gun's. It bounces when the value changes.
 class UpgradeValueTextComponent : public Localization::Translation {
 public:
     std::string RenderEventName() const override { return RowOf(*this).PurchaseEvent(); }
