@@ -202,6 +202,10 @@ void AddTabs(Object& page, MenuImprovements& menu, Step4Guide& guide) {
     menu.coinImage = ship;
     const Element daily = tab("MenuImprovements.qiandaoBtnClick", "calendar", "ui.garage.tabs.daily");
     daily.Part<UiButton>().clicked.Connect(menu, &MenuImprovements::qiandaoBtnClick);
+    // The chosen look of the daily tab, under its icon and words.
+    const Element chosen = Plate(daily, "tab_active").Named("Chosen").Hidden();
+    chosen.Owner().SetSiblingIndex(0);
+    menu.qiandaoGameObject = chosen;
     menu.active = Sprite::Require("Image/Kit/tab_active");
     menu.noActive = Sprite::Require("Image/Kit/tab_inactive");
     guide.guideBackgrounds.push_back(Dim(tabs));
@@ -279,10 +283,14 @@ Step4Guide& AddStep4Guide(Object& screen, MenuImprovements& menu) {
     auto& guide = hint.Add<Step4Guide>();
     guide.reveal = [&menu](TypeUpgrade upgrade) {
         if (const auto garage = GarageManager::Instance()) garage->NavigateTo(TypeGun::PRIMARY);
-        if (upgrade == COINS) {
-            menu.coinBtnClick();
-        } else {
-            menu.paodanBtnClick();
+        // The tabs put their rows away when pressed again.
+        const bool ship = upgrade == COINS;
+        if (!(ship ? menu.coinGroup : menu.paodanGroup)->IsActiveSelf()) {
+            if (ship) {
+                menu.coinBtnClick();
+            } else {
+                menu.paodanBtnClick();
+            }
         }
     };
     return guide;

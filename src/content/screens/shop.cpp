@@ -15,7 +15,8 @@ constexpr float kTileGap = Theme::kSmallGap;
 constexpr int kTilesInFirstRow = 4;
 
 /// Keeps the screen that opened this one in view under its dim, as the garage under the bonus of its Daily tab, where
-/// the start menu would show through otherwise. It hides that screen again unless going back to it.
+/// the start menu would show through otherwise. It hides that screen again when this one closes, so that going back
+/// opens it afresh, as any screen is opened.
 class KeepsOpenerInView final : public Component {
 public:
     explicit KeepsOpenerInView(std::string_view opener) : _opener(opener) {}
@@ -29,8 +30,7 @@ private:
     }
 
     void OnDisable() override {
-        const auto menus = MenusManager::Instance();
-        if (_shown && (!menus || menus->ActiveType() != _opener)) _shown->Owner().SetActive(false);
+        if (_shown) _shown->Owner().SetActive(false);
         _shown = {};
     }
 

@@ -1,3 +1,4 @@
+#include "channel/sdk_manager.h"
 #include "framework/common/event_manager.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_event_type.h"
@@ -7,7 +8,9 @@
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
+#include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/garage/guns/weapons.h"
+#include "game/meta/garage/menu_improvements.h"
 #include "game/meta/garage/upgrades/buy_buttons.h"
 #include "game/meta/garage/upgrades/upgrades_manager.h"
 #include "game/meta/start/game_manager.h"
@@ -138,6 +141,67 @@ TEST_F(Garage, AGunsValuesReadADashUntilThePlayerReachesItsLevelThoughItIsOffere
         EXPECT_TRUE(screen.Find(fmt::format("WatchAdBuyButton:{}:DAMAGE", NameOf(shown.gun)))->IsActive());
         Restart();
     }
+}
+
+TEST_F(Garage, TheLevelStripCountsFromNothingAndTheBalanceIsWrittenInFull) {
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    for (const auto& [level, coins] : {std::pair{1, std::uint64_t{10'000}}, std::pair{7, std::uint64_t{1'234'567}},
+                                       std::pair{kHighest, std::numeric_limits<std::uint64_t>::max()}}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+        game->Set("GAME_LEVEL", std::to_string(level));
+        OpenGarage(coins);
+        game->RunFrames();
+        const auto& menu = *Scenes::GameScene::MenuImprovements::Instance();
+        EXPECT_EQ(menu.textPreLevel->text, std::to_string(level - 1));
+        EXPECT_EQ(menu.textNowLevel->text, std::to_string(level));
+        EXPECT_EQ(menu.textLastLevel->text, std::to_string(std::int64_t{level} + 1));
+        EXPECT_EQ(menu.textCoins->text, std::to_string(coins));
+        Restart();
+    }
+}
+
+TEST_F(Garage, EachTabPressedAgainPutsItsRowsAwayAndTheGarageOpensOnTheGunsWhateverItWasLeftOn) {
+    using Scenes::GameScene::MenuImprovements;
+    struct Case {
+        std::vector<std::string_view> taps;
+        bool guns, ship;
+    };
+    constexpr std::string_view kGuns = "MenuImprovements.paodanBtnClick";
+    constexpr std::string_view kShip = "MenuImprovements.coinBtnClick";
+    OpenGarage(0);
+    const MenuImprovements& menu = *MenuImprovements::Instance();
+    for (const Case& pressed : {Case{{}, true, false}, Case{{kGuns}, false, false}, Case{{kGuns, kGuns}, true, false},
+                                Case{{kShip}, false, true}, Case{{kShip, kShip}, false, false},
+                                Case{{kShip, kGuns}, true, false}, Case{{kGuns, kShip}, false, true}}) {
+        SCOPED_TRACE(fmt::format("{}", fmt::join(pressed.taps, ", ")));
+        // Leaving by the daily tab and back brings the garage round to its opening state.
+        game->Tap("MenuImprovements.qiandaoBtnClick");
+        ASSERT_TRUE(RunUntilScreen(UI::DailyBonus::MenuDailyBonus::NAME));
+        EXPECT_FALSE(menu.paodanGroup->IsActiveSelf());
+        EXPECT_FALSE(menu.coinGroup->IsActiveSelf());
+        EXPECT_TRUE(menu.qiandaoGameObject->IsActiveSelf());
+        game->Tap("DailyBonusCloseButton");
+        ASSERT_TRUE(RunUntilButton("PlayButton"));
+        EXPECT_FALSE(menu.qiandaoGameObject->IsActiveSelf());
+
+        for (const std::string_view tap : pressed.taps) game->Tap(tap);
+        EXPECT_EQ(menu.paodanGroup->IsActiveSelf(), pressed.guns);
+        EXPECT_EQ(menu.coinGroup->IsActiveSelf(), pressed.ship);
+        EXPECT_EQ(menu.paodanImage->sprite == menu.active, pressed.guns);
+        EXPECT_EQ(menu.coinImage->sprite == menu.active, pressed.ship);
+    }
+
+    // A finished level asks for the guns, which are what the garage shows anyway.
+    game->Tap(kShip);
+    game->Tap("PlayButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kBattle));
+    SdkManager::Instance()->isShowPaodan = true;
+    game->Tap("UpgradeButton");
+    ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
+    EXPECT_TRUE(menu.paodanGroup->IsActiveSelf());
+    EXPECT_FALSE(menu.coinGroup->IsActiveSelf());
+    EXPECT_FALSE(SdkManager::Instance()->isShowPaodan);
 }
 
 TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {

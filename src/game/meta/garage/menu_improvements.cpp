@@ -4,6 +4,7 @@
 #include "framework/analytics/tracker.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menus_manager.h"
 #include "framework/utilities/format_number.h"
 #include "game/data/crystal_resources_data_manager.h"
 #include "game/data/game_event_type.h"
@@ -16,19 +17,48 @@
 
 namespace Shardvane::Scenes::GameScene {
 
+namespace {
+
+/// The scene may leave out a panel that it has no use for.
+void Show(const Handle<Object>& panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+bool IsShown(const Handle<Object>& panel) { return panel && panel->IsActiveSelf(); }
+
+} // namespace
+
 void MenuImprovements::qiandaoBtnClick() {
     Log::Info("子弹btn");
-    UI::DailyBonus::MenuDailyBonus::TryShow(true);
+    HideActive();
+    bool requested = false;
+    if (IsShown(zidanGroup)) {
+        Show(qiandaoGameObject, false);
+    } else {
+        Show(qiandaoGameObject, true);
+        UI::DailyBonus::MenuDailyBonus::TryShow(true);
+        requested = true;
+    }
+    Show(paodanGroup, false);
+    Show(coinGroup, false);
+    // Once only: asked for again while it is open, the daily bonus would come back to itself at its first close.
+    if (!requested) UI::DailyBonus::MenuDailyBonus::TryShow(true);
 }
 
 void MenuImprovements::paodanBtnClick() {
     Log::Info("炮弹Btn");
-    ShowTab(paodanGroup, paodanImage);
+    HideActive();
+    Show(zidanGroup, false);
+    Toggle(paodanGroup, paodanImage);
+    Show(coinGroup, false);
 }
 
 void MenuImprovements::coinBtnClick() {
     Log::Info("金币Btn");
-    ShowTab(coinGroup, coinImage);
+    HideActive();
+    Show(zidanGroup, false);
+    Show(paodanGroup, false);
+    Toggle(coinGroup, coinImage);
 }
 
 void MenuImprovements::HideActive() {
@@ -37,29 +67,32 @@ void MenuImprovements::HideActive() {
 }
 
 void MenuImprovements::HideAllPanel() {
-    coinGroup->SetActive(false);
-    paodanGroup->SetActive(false);
+    Show(coinGroup, false);
+    Show(zidanGroup, false);
+    Show(paodanGroup, false);
 }
 
 void MenuImprovements::OnEnable() {
     BaseMenu::OnEnable();
+    // The tabs first, so that the step-4 guide, which the render may show, can bring its row into view.
+    InitPaodan();
     Render();
     ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &MenuImprovements::Render);
-    InitPaodan();
 }
 
 void MenuImprovements::OnFrame() {
-    // Whatever else moved the balance, the garage shows it.
-    if (textCoins) textCoins->text = FormatNumber::ToKMB(GameProperties::Instance().Coins());
+    // Whatever else moved the balance, the garage shows it in full.
+    if (textCoins) textCoins->text = std::to_string(GameProperties::Instance().Coins());
 }
 
 void MenuImprovements::Render() {
     const int level = WithProperties::Common().Level;
     textLevel->text = Strings::T("ui.top.level").Format(level);
     textNowLevel->text = std::to_string(level);
-    // No level comes before the first.
-    textPreLevel->text = level > 1 ? std::to_string(level - 1) : "";
-    textLastLevel->text = std::to_string(level + 1);
+    // Wide enough for the neighbours of any saved level.
+    const std::int64_t wide = level;
+    textPreLevel->text = std::to_string(wide - 1);
+    textLastLevel->text = std::to_string(wide + 1);
     if (textCoins) textCoins->text = FormatNumber::ToKMB(GameProperties::Instance().Coins());
 
     SupportProperties& support = SupportProperties::Instance();
@@ -75,21 +108,23 @@ void MenuImprovements::Render() {
 }
 
 void MenuImprovements::InitPaodan() {
-    const auto sdk = SdkManager::Instance();
-    if (sdk && sdk->isShowPaodan) {
-        sdk->isShowPaodan = false;
-        paodanBtnClick();
-    } else if (!coinGroup->IsActiveSelf()) {
-        paodanBtnClick();
-    }
+    // The garage opens on the guns, whichever tab it was left on: the flag of a finished level only says so once more.
+    // Shown only as the picture under another screen's dim, it stays as it was left.
+    const auto menus = MenusManager::Instance();
+    if (menus && menus->ActiveType() != NAME) return;
+    if (const auto sdk = SdkManager::Instance()) sdk->isShowPaodan = false;
+    HideActive();
+    Show(qiandaoGameObject, false);
+    Show(zidanGroup, false);
+    Show(coinGroup, false);
+    Show(paodanGroup, true);
+    paodanImage->sprite = active;
 }
 
-void MenuImprovements::ShowTab(const Handle<Object>& shown, const Handle<UiImage>& tab) {
-    // A tab stays chosen until another is: the rows never all vanish.
-    HideActive();
-    HideAllPanel();
-    shown->SetActive(true);
-    tab->sprite = active;
+void MenuImprovements::Toggle(const Handle<Object>& group, const Handle<UiImage>& tab) {
+    const bool shown = !group->IsActiveSelf();
+    group->SetActive(shown);
+    tab->sprite = shown ? active : noActive;
 }
 
 void Improvements::BackButton::OnClick() { GameSceneManager::Instance()->RefreshGameScene(); }

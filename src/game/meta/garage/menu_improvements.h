@@ -19,14 +19,18 @@ public:
     Sprite active, noActive;
     Handle<UiImage> paodanImage, coinImage;
     Handle<Object> paodanGroup, coinGroup;
+    /// Shown when the daily tab is chosen.
+    Handle<Object> qiandaoGameObject;
+    /// A panel of the daily tab's own, which a scene may leave out: then the daily bonus opens as its own screen.
+    Handle<Object> zidanGroup;
 
     std::string_view Name() const override { return NAME; }
 
-    /// Opens the daily bonus.
+    /// Puts the rows away and opens the daily bonus.
     void qiandaoBtnClick();
-    /// Shows the guns' rows.
+    /// Shows the guns' rows, or puts them away if they are shown.
     void paodanBtnClick();
-    /// Shows the ship's rows.
+    /// Shows the ship's rows, or puts them away if they are shown.
     void coinBtnClick();
     void HideActive();
     void HideAllPanel();
@@ -37,7 +41,7 @@ private:
     void OnFrame() override;
     void Render();
     void InitPaodan();
-    void ShowTab(const Handle<Object>& shown, const Handle<UiImage>& tab);
+    void Toggle(const Handle<Object>& group, const Handle<UiImage>& tab);
 };
 
 namespace Improvements {
