@@ -1,6 +1,7 @@
 #include "channel/video_message.h"
 
 #include "engine/core/log.h"
+#include "engine/core/nesting.h"
 #include "framework/utilities/string_helpers.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@ int ReadNumber(const Json& message, const char* name) {
 } // namespace
 
 VideoMessage VideoMessage::FromJson(std::string_view text) {
+    if (!Engine::IsShallowJson(text)) throw std::invalid_argument("the advert message nests too deep to be read");
     const Json message = Json::parse(text, nullptr, false);
     if (!message.is_object()) throw std::invalid_argument("the advert message is not a JSON object");
     return {.videoType = ReadText(message, "videoType").value_or(""),

@@ -54,8 +54,10 @@ TEST_F(Bridge, EveryRewardMessageRunsTheLatestCallbackOfItsId) {
 
 TEST_F(Bridge, AMalformedMessageIsLoggedAndPaysNothing) {
     bridge->ShowAd(RewardAd, Reward('a'), "", 11);
-    for (const char* message : {"", "[]", R"({"videoId":11})", R"({"videoType":"Prize","videoId":11})",
-                                R"({"videoType":"RewardAd","videoId":4294967307})"}) {
+    const std::string deep = R"({"videoType":"RewardAd","videoId":11,"itemDesc":)" + Testing::NestedTooDeep() + "}";
+    for (const std::string& message : {std::string(), std::string("[]"), std::string(R"({"videoId":11})"),
+                                       std::string(R"({"videoType":"Prize","videoId":11})"),
+                                       std::string(R"({"videoType":"RewardAd","videoId":4294967307})"), deep}) {
         Answer(message);
         EXPECT_THAT(log.TakeErrors(), SizeIs(1)) << message;
     }

@@ -1,8 +1,10 @@
+#include "engine/core/nesting.h"
 #include "engine/services/device.h"
 #include "framework/data/global_properties.h"
 #include "framework/data/with_properties.h"
 #include "online/auth/auth_manager.h"
 #include "online/network/endpoints.h"
+#include "online/network/json_text.h"
 #include "online_test.h"
 
 namespace {
@@ -146,6 +148,39 @@ TEST_F(WebClient, OnlyA200Or201WithARecordGivesTheRecord) {
         EXPECT_THAT(log.TakeErrors(), SizeIs(errorLine ? 1 : 0)) << status << body;
     }
     EXPECT_EQ(calls, std::size(cases));
+}
+
+TEST_F(WebClient, AReplyNestedTooDeepIsUnreadableAndLoggedWithoutItsBody) {
+    platform.device->editor = true; // with every body in the log
+    const std::string deep = Testing::NestedTooDeep();
+    const struct {
+        int status;
+        std::string body;
+    } cases[] = {
+        {503, deep},
+        {200, deep},
+        {200, R"({"leaderboards":[{"id":"coins","scores":[{"name":"A"}]}],"extra":)" + deep + "}"},
+    };
+    for (const auto& [status, body] : cases) {
+        server.AlwaysReply({.status = status, .body = body});
+        std::optional<LeaderboardCollectionResponse> response;
+        std::optional<std::string> error;
+        host.StartRoutine(LeaderboardAPI::List(auth, {"coins"}, Into(response, error)));
+        Exchange();
+        EXPECT_FALSE(response) << status;
+        EXPECT_EQ(error.has_value(), status != 200);
+        EXPECT_THAT(error.value_or(std::string(JsonText::kTooDeep)),
+                    AllOf(HasSubstr(JsonText::kTooDeep), Not(HasSubstr("[["))));
+        EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(status == 200 ? 1 : 0), Each(HasSubstr(JsonText::kTooDeep))))
+            << status;
+    }
+    EXPECT_EQ(calls, std::size(cases));
+    EXPECT_FALSE(LogHolds("[[["));
+
+    // A board's id is a text, which the log would read as JSON.
+    EXPECT_EQ(JsonText::ForLog(deep), JsonText::kTooDeep);
+    const std::string shallow = Testing::NestedTooDeep(Engine::kMaxNesting);
+    EXPECT_EQ(JsonText::ForLog(shallow), shallow);
 }
 
 TEST_F(WebClient, ABadNameSpoilsNoBoard) {

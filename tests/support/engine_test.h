@@ -28,6 +28,12 @@ private:
     std::vector<std::string> _errors;
 };
 
+/// A JSON array nested far deeper than any file or reply may be: deep enough that walking it without a limit ends the
+/// program.
+inline std::string NestedTooDeep(std::size_t depth = 200000) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 /// A bare running engine, without a platform or a scene. An error line that the test has not taken fails it.
 class EngineTest : public testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #include "framework/data/cloud_storage.h"
 
+#include "engine/core/nesting.h"
 #include "engine/services/preferences.h"
 #include "framework/data/cloud.h"
 #include "framework/utilities/date_utilities.h"
@@ -39,7 +40,8 @@ std::optional<SValue> ReadRecord(const Json& entry) {
 
 RecordList ReadRecords(const std::string& text) {
     if (text.empty()) return {};
-    const Json entries = Json::parse(text, nullptr, false);
+    // Reading a record copies its members, and a copy walks the whole tree.
+    const Json entries = IsShallowJson(text) ? Json::parse(text, nullptr, false) : Json();
     if (!entries.is_array()) return {.damage = {"[cloud-storage] the saved game is not a list of records"}};
     RecordList list;
     for (std::size_t index = 0; index < entries.size(); ++index) {

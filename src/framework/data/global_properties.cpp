@@ -1,5 +1,6 @@
 #include "framework/data/global_properties.h"
 
+#include "engine/core/nesting.h"
 #include "engine/core/resources.h"
 #include "engine/services/device.h"
 
@@ -66,6 +67,7 @@ GlobalProperties::GameSettingsResource ReadSettings(const Json& root) {
 GlobalProperties::GameSettingsResource Read(std::string_view resource) {
     const auto text = Resources::LoadText(resource);
     if (!text) throw std::runtime_error(fmt::format("missing Resources/{}.txt", resource));
+    if (!IsShallowJson(*text)) throw std::runtime_error(fmt::format("{} nests too deep to be read", resource));
     try {
         auto settings = ReadSettings(Json::parse(*text));
         // Any other key would make the saved game unreadable.

@@ -1,5 +1,6 @@
 #include "online/network/json_text.h"
 
+#include "engine/core/nesting.h"
 #include "engine/core/run_state.h"
 #include "framework/utilities/string_helpers.h"
 
@@ -90,6 +91,8 @@ std::string JsonText::ValidUtf8(std::string_view text) {
 }
 
 std::string JsonText::ForLog(std::string_view text) {
+    // Masking and printing walk the whole tree, and a secret could stand anywhere in it.
+    if (!Engine::IsShallowJson(text)) return std::string(kTooDeep);
     Json json = Json::parse(ValidUtf8(text), nullptr, false);
     std::string line(text);
     if (!json.is_discarded()) {

@@ -1,5 +1,6 @@
 #include "online/network/records.h"
 
+#include "engine/core/nesting.h"
 #include "engine/services/calendar.h"
 #include "framework/utilities/date_utilities.h"
 #include "online/network/json_text.h"
@@ -184,6 +185,7 @@ std::string ToJson(const Request& record) {
 
 template <class Response>
 Response FromJson(std::string_view text) {
+    if (!Engine::IsShallowJson(text)) throw std::runtime_error(fmt::format("the reply is {}", JsonText::kTooDeep));
     const Json json = Json::parse(JsonText::ValidUtf8(text), nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("the reply is not JSON");
     Response record;

@@ -136,7 +136,7 @@ template <class Request>
 std::string ToJson(const Request& record);
 
 /// Missing and null members keep their defaults, and unknown ones are ignored. Throws `std::runtime_error` when the
-/// text is not such a record; the message never quotes the text, which may hold a token.
+/// text is not such a record or nests too deep to be read; the message never quotes the text, which may hold a token.
 template <class Response>
 Response FromJson(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "platform/stand_ins/channel_stand_in.h"
 
 #include "engine/core/application.h"
+#include "engine/core/nesting.h"
 #include "platform/journal.h"
 #include "platform/stand_ins/texts.h"
 
@@ -48,7 +49,8 @@ void ChannelStandIn::Poll() {
 }
 
 void ChannelStandIn::RequestAdvert(std::string_view method, std::string_view message) {
-    auto request = nlohmann::ordered_json::parse(message, nullptr, false);
+    auto request = IsShallowJson(message) ? nlohmann::ordered_json::parse(message, nullptr, false)
+                                          : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     if (!request.is_object() || !request["videoId"].is_number_integer()) {
         return Log::Error("{} was given no advert message: {}", method, message);
     }

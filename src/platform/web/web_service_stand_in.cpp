@@ -1,6 +1,7 @@
 #include "platform/web/web_service_stand_in.h"
 
 #include "engine/core/application.h"
+#include "engine/core/nesting.h"
 #include "engine/services/calendar.h"
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,7 @@ Reply WebServiceStandIn::Answer(HttpMethod method, const std::string& path, std:
     for (const Route& route : kRoutes) {
         const auto ids = Match(route.pattern, path);
         if (!ids || route.method != method) continue;
+        if (!IsShallowJson(body)) return Refusal(400, "malformed request");
         try {
             return (this->*route.answer)({*ids, body.empty() ? Json() : Json::parse(body)});
         } catch (const Json::exception&) {
@@ -158,15 +160,17 @@ Reply WebServiceStandIn::ListProperties(const Call& call) {
 
 void WebServiceStandIn::LoadScores() {
     while (const auto contents = _file.Read()) {
-        try {
-            for (const auto& [board, score] : Json::parse(*contents).get<Json::object_t>()) {
-                _scores[board] = {score.at("value").get<float>(), score.at("name").get<std::string>()};
+        if (IsShallowJson(*contents)) {
+            try {
+                for (const auto& [board, score] : Json::parse(*contents).get<Json::object_t>()) {
+                    _scores[board] = {score.at("value").get<float>(), score.at("name").get<std::string>()};
+                }
+                return;
+            } catch (const Json::exception&) {
+                _scores.clear();
             }
-            return;
-        } catch (const Json::exception&) {
-            _scores.clear();
-            _file.Reject("it is damaged");
         }
+        _file.Reject("it is damaged");
     }
 }
 

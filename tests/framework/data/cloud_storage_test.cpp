@@ -93,7 +93,8 @@ TEST_F(Store, BadRecordsAreSkippedAndTheOthersLoad) {
 }
 
 TEST_F(Store, EveryTextThatIsNoRecordListIsKeptAsideOnceAndNeverLogged) {
-    for (const char* text : {R"([{"value":"secret)", R"({"value":"secret"})"}) {
+    const std::string deep = R"([{"value":"secret","name":"GAME_LEVEL","type":)" + Testing::NestedTooDeep() + "}]";
+    for (const std::string& text : {std::string(R"([{"value":"secret)"), std::string(R"({"value":"secret"})"), deep}) {
         Holding(text);
         storage.Load();
         Load();
@@ -102,7 +103,9 @@ TEST_F(Store, EveryTextThatIsNoRecordListIsKeptAsideOnceAndNeverLogged) {
     }
     EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_1"), R"([{"value":"secret)");
     EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_2"), R"({"value":"secret"})");
-    EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_3"), std::nullopt);
+    EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_3"), deep);
+    EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_4"), std::nullopt);
+    EXPECT_EQ(level.Value, 5);
     EXPECT_THAT(log.lines, Each(Not(HasSubstr("secret"))));
 }
 

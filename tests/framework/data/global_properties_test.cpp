@@ -27,9 +27,11 @@ TEST_F(Configuration, TheShippedOneServesDevicesAndDevelopment) {
 }
 
 TEST_F(Configuration, AnUnusableOneIsExplainedWithoutItsSecretsAndTheFallbackServes) {
-    const std::pair<const char*, const char*> cases[] = {{R"({"storage":{"password":"hunter2)", "not valid JSON"},
-                                                         {R"({"storage":{"password":"hunter2"}})", "password or salt"},
-                                                         {R"({"storage":["hunter2"]})", "wrong type"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"storage":{"password":"hunter2)", "not valid JSON"},
+        {R"({"storage":{"password":"hunter2"}})", "password or salt"},
+        {R"({"storage":["hunter2"]})", "wrong type"},
+        {R"({"storage":{"password":"hunter2","salt":)" + Testing::NestedTooDeep() + "}}", "nests too deep"}};
     for (const auto& [text, reason] : cases) {
         ShipOnly({{"game.properties", text}, {kFallback, kLeast}});
         GlobalProperties::Load();

@@ -64,9 +64,10 @@ TEST_F(ChannelStandInTest, OtherAdvertsAreOnlyRecordedAndBadCallsLogged) {
     channel.Call("showIntersAd", R"({"videoType":"IntersAd","videoId":909})");
     channel.Call("showRewardAd", "{");
     channel.Call("showRewardAd", R"({"videoId":"1"})");
+    channel.Call("showRewardAd", R"({"videoId":1,"itemDesc":)" + Testing::NestedTooDeep() + "}");
     channel.Call("showFullAd", kRequest);
     EXPECT_THAT(journal.adverts.Take(), ElementsAre(AdvertRequest{"showIntersAd", 909}));
-    EXPECT_EQ(log.TakeErrors().size(), 3);
+    EXPECT_EQ(log.TakeErrors().size(), 4);
     EXPECT_FALSE(Application::IsHeld());
     EXPECT_THAT(Inspection::Texts(), IsEmpty());
 }
