@@ -82,8 +82,9 @@ void AddBuyControls(Object& row, TypeGun type, TypeUpgrade upgrade) {
     container.maxAdButton = doubling;
 }
 
-/// One upgrade row: its icon, which explains it, its name, value and bar, and the ways to buy a step.
-Element AddRow(Object& parent, TypeGun type, TypeUpgrade upgrade) {
+/// One upgrade row: its icon, which explains it, its name, value and bar, and the ways to buy a step. Its dim is one of
+/// the guide's.
+Element AddRow(Object& parent, TypeGun type, TypeUpgrade upgrade, Step4Guide& guide) {
     const Element row = Card(parent).Named(fmt::format("Row:{}:{}", NameOf(type), NameOf(upgrade))).Height(kRowHeight);
     row.Add<BuyData>(type, upgrade);
     row.Padding(Insets::Sides(20, 12)).Spacing(Theme::kSmallGap * 2);
@@ -105,7 +106,7 @@ Element AddRow(Object& parent, TypeGun type, TypeUpgrade upgrade) {
     bar.Add<BuyProgressScroll>()._deltaText = figure;
 
     AddBuyControls(row, type, upgrade);
-    Dim(row);
+    guide.guideBackgrounds.push_back(Dim(row));
     return row;
 }
 
@@ -123,7 +124,7 @@ Element AddGunGuide(Object& screen, IconButtonData& gun) {
 }
 
 /// The card of a gun, at the head of its page.
-void AddCard(Object& page, Object& screen, TypeGun type) {
+void AddCard(Object& page, Object& screen, TypeGun type, Step4Guide& guide) {
     const Element card = AsButton(Card(page).Height(220), fmt::format("IconButton:{}", NameOf(type)));
     auto& gun = card.Add<IconButtonData>(type);
     auto& button = card.Add<IconButton>();
@@ -166,6 +167,7 @@ void AddCard(Object& page, Object& screen, TypeGun type) {
     button.defaultContainer = standard;
 
     button.borderImage = Plate(card, "border_use").Named("Border");
+    guide.guideBackgrounds.push_back(Dim(card));
 }
 
 /// The top strip: the way back, the level, the balance and the way to more coins.
@@ -237,9 +239,9 @@ void AddCarousels(Object& page, Object& screen, MenuImprovements& menu, GarageMa
     for (const TypeGun type : kValuesOf<TypeGun>) {
         const Element gunPage =
             Column(cards, Theme::kSmallGap).Named(fmt::format("Page:{}", NameOf(type))).Width(kFill);
-        AddCard(gunPage, screen, type);
+        AddCard(gunPage, screen, type, guide);
         for (const TypeUpgrade upgrade : kWeaponRows) {
-            const Element row = AddRow(gunPage, type, upgrade);
+            const Element row = AddRow(gunPage, type, upgrade, guide);
             if (type != TypeGun::PRIMARY) continue;
             if (upgrade == DAMAGE) {
                 guide.damageButton = row.Child(ButtonName("BuyButton", type, upgrade)).Part<BuyButton>();
@@ -265,9 +267,10 @@ void AddShipPage(Object& rows, Object& pictures, Object& shipPicture, MenuImprov
     const Element about = Column(card, Theme::kSmallGap).Flex(1).Align(Anchor::kLeft);
     Heading(about, Translated("ui.garage.ship.title"));
     Caption(about, Translated("ui.garage.ship.description")).TextAligned(TextAlign::Left);
+    guide.guideBackgrounds.push_back(Dim(card));
     Heading(ship, Translated("ui.garage.ship"));
     for (const TypeUpgrade upgrade : kShipRows) {
-        const Element row = AddRow(ship, TypeGun::PRIMARY, upgrade);
+        const Element row = AddRow(ship, TypeGun::PRIMARY, upgrade, guide);
         if (upgrade != COINS) continue;
         guide.coinsButton = row.Child(ButtonName("BuyButton", TypeGun::PRIMARY, upgrade)).Part<BuyButton>();
         guide.coinsDisableBackgound = row.Child("Dim");

@@ -391,30 +391,53 @@ TEST_F(Garage, TheNewGunsNoticeCanBeLeftForLater) {
     EXPECT_EQ(Improvements::GarageManager::Instance()->CurrentType, TypeGun::PRIMARY);
 }
 
-TEST_F(Garage, TheGaragesGuideWalksThroughWhatThePlayerCanAffordAndLetsGo) {
+/// What can be dimmed in the garage and is in view, split into the bright and the dimmed.
+std::pair<std::vector<std::string>, std::vector<std::string>> Brightness(const Object& parent) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> found;
+    for (const Object* child : parent.Children()) {
+        if (!child->IsActive()) continue;
+        const auto dim = std::ranges::find(child->Children(), "Dim", &Object::name);
+        if (dim != child->Children().end())
+            ((*dim)->IsActiveSelf() ? found.second : found.first).push_back(child->name);
+        auto [bright, dimmed] = Brightness(*child);
+        found.first.insert(found.first.end(), bright.begin(), bright.end());
+        found.second.insert(found.second.end(), dimmed.begin(), dimmed.end());
+    }
+    return found;
+}
+
+TEST_F(Garage, TheGaragesGuideLightsOnlyTheRowItPointsAtAndWalksThroughWhatThePlayerCanAfford) {
     ASSERT_TRUE(RunUntilButton("UpgradeButton"));
     for (const char* step : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
         game->Set(step, "true");
     OpenGarage(5000);
-    const auto pulsing = [](std::string_view button) {
-        Object* found = MenusManager::Find(ScreenNames::kGarage)->Owner().Find(button);
+    const Object& screen = MenusManager::Find(ScreenNames::kGarage)->Owner();
+    const auto pulsing = [&](std::string_view button) {
+        Object* found = screen.Find(button);
         return found && found->Require<StateAnimator>().CurrentState() == "Pulse";
     };
     EXPECT_FALSE(IsShown("Improvements.BackButton"));
     EXPECT_FALSE(IsShown("PlayButton"));
-    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:DAMAGE"));
-    game->Tap("BuyButton:PRIMARY:DAMAGE");
-    game->RunFrames();
-    EXPECT_FALSE(pulsing("BuyButton:PRIMARY:DAMAGE"));
-    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:RATE"));
-    game->Tap("BuyButton:PRIMARY:RATE");
-    game->RunFrames();
-    EXPECT_TRUE(pulsing("BuyButton:PRIMARY:COINS"));
-    game->Tap("BuyButton:PRIMARY:COINS");
-    game->RunFrames();
+    for (const TypeUpgrade step : {DAMAGE, RATE, COINS}) {
+        const std::string buy = fmt::format("BuyButton:PRIMARY:{}", NameOf(step));
+        SCOPED_TRACE(buy);
+        EXPECT_TRUE(pulsing(buy));
+        const auto [bright, dimmed] = Brightness(screen);
+        EXPECT_THAT(bright, ElementsAre(fmt::format("Row:PRIMARY:{}", NameOf(step))));
+        // The other rows and the cards, on every page, and the way to play.
+        const std::vector<std::string> elsewhere =
+            step == COINS
+                ? std::vector<std::string>{"Row:PRIMARY:OFF_COINS", "PlayButton"}
+                : std::vector<std::string>{"IconButton:PRIMARY", "Row:PRIMARY:LINE", "Row:RAIL:DAMAGE", "PlayButton"};
+        EXPECT_THAT(dimmed, testing::IsSupersetOf(elsewhere));
+        game->Tap(buy);
+        game->RunFrames();
+        EXPECT_FALSE(pulsing(buy));
+    }
     EXPECT_TRUE(GameProperties::Instance().Guides.Step4Finished());
     EXPECT_TRUE(IsShown("Improvements.BackButton"));
     EXPECT_TRUE(IsShown("PlayButton"));
+    EXPECT_THAT(Brightness(screen).second, testing::IsEmpty());
 }
 
 } // namespace

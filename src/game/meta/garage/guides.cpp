@@ -25,9 +25,6 @@ void SetAnimations(BaseButton& button, bool pulsing) {
 
 void Step4Guide::OnEnable() {
     ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &Step4Guide::Render);
-    for (const Handle<Object>& dim : {damageDisableBackgound, speedDisableBackgound, coinsDisableBackgound}) {
-        dim->SetActive(true);
-    }
     Render();
 }
 
@@ -44,9 +41,6 @@ void Step4Guide::Render() {
     StorageManager::RequestSave();
     backButton->SetActive(true);
     for (const Handle<Object>& background : guideBackgrounds) background->SetActive(false);
-    for (const Handle<Object>& dim : {damageDisableBackgound, speedDisableBackgound, coinsDisableBackgound}) {
-        dim->SetActive(false);
-    }
     Owner().SetActive(false);
 }
 

@@ -14,6 +14,8 @@ class Step4Guide final : public ListeningComponent {
 public:
     Handle<BaseButton> damageButton, speedButton, coinsButton;
     Handle<Object> damageDisableBackgound, speedDisableBackgound, coinsDisableBackgound;
+    /// Dim the whole garage while the guide runs, the three rows' own dims among them, so that only the row that a
+    /// step points at is bright.
     std::vector<Handle<Object>> guideBackgrounds;
     Handle<Object> backButton;
     /// Brings a row into view before it is pointed at.
