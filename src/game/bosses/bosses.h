@@ -115,6 +115,9 @@ private:
 class BossSatellite final : public BaseBossBehaviour {
 public:
     BaseGameObjectCollection& Storage() const override;
+    /// Unlike a boss, it does not outlive running into the ship. The battle is lost by then, so it bursts, and takes
+    /// the other satellites and the stones along, only if the player goes on.
+    void OnRammedShip() override { Die(); }
 
 private:
     bool EndsTheLevel() const override { return false; }

@@ -654,21 +654,37 @@ TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenT
     })) << "the bubble";
 }
 
-TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnAfterAContinue) {
+// The battle is lost in the same step, so the satellite bursts only once the player goes on: then its burst clears the
+// field of the other satellite and of the stones.
+TEST_F(BossTest, ASatelliteThatRamsTheShipBurstsWhenTheBattleGoesOnAndTakesTheOtherAndTheStonesAlong) {
+    constexpr int kSatellites = 2;
     StartBossLevel(15);
-    ASSERT_TRUE(RunUntil([] { return BattleProperties::CrystalsChildren().Active().Count() >= 2; }));
-    BossSatellite* rammer = nullptr;
-    BattleProperties::CrystalsChildren().Active().ForEach<BossSatellite>(
-        [&](BossSatellite& satellite) { rammer = &satellite; });
-    ASSERT_NE(rammer, nullptr);
-    const Engine::Handle<BossSatellite> satellite = *rammer;
-    CrashTheShip();
-    satellite->OnRammedShip();
+    std::vector<Engine::Handle<BossSatellite>> satellites;
+    ASSERT_TRUE(RunUntil([&] {
+        satellites.clear();
+        for (const std::string_view key : {Bosses::Boss3::SATELLITE0, Bosses::Boss3::SATELLITE1}) {
+            const auto satellite = TheBoss()->Blackboard().Get<Engine::Handle<BossSatellite>>(key);
+            if (satellite && satellite->Owner().Get<BossHasHitComponent>()) satellites.push_back(satellite);
+        }
+        return HasComeIn() && satellites.size() == kSatellites;
+    }));
+    for (const auto& satellite : satellites) satellite->Stop(); // they throw nothing, and stay where they are put
+    HoldFire();
+    HangStone(5);
+    BossSatellite& rammer = *satellites.front();
+    rammer.Owner().MoveTo(Player::Instance()->Owner().Point());
+    ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::DEFEAT; }, 2));
+    game->RunSeconds(0.5f);
+    EXPECT_FALSE(rammer.Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH)) << "the battle is lost";
+    Events();
+
     GameSceneManager::Instance()->Recover();
     ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::NEW; }));
-    game->RunFrames(Engine::Time::kFramesPerSecond);
-    ASSERT_TRUE(satellite);
-    EXPECT_FALSE(satellite->Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH)) << "it lost no hit point";
+    game->RunSeconds(1);
+    EXPECT_TRUE(std::ranges::none_of(satellites, [](const auto& satellite) { return static_cast<bool>(satellite); }));
+    EXPECT_EQ(Stones(), 0);
+    EXPECT_EQ(Occurrences(Events(), "DESTROY_SATELLITE"), kSatellites);
+    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW) << "the boss is still to beat";
 }
 
 /// How a boss's size goes while it dies: a swell to three times its size, a falling apart to nothing, or neither.
