@@ -33,6 +33,9 @@ GenerateCrystalsComponent::HpFunction ShareOfHp(double share) {
 
 int Squared(int level, int times) { return times * level * level; }
 
+/// One satellite fewer, at every satellite's death that is heard.
+void LoseSatellite(Trees::Blackboard& board, std::string_view count) { board.Set(count, board.Get<int>(count) - 1); }
+
 } // namespace
 
 // Boss 1
@@ -98,7 +101,7 @@ void Boss3::UpdateBlackboards() {
     Blackboard().Set(CREATE_STONE, Blackboard().Get<float>(CREATE_STONE) - kFramesOfCountdown * Time::Delta());
 }
 
-void Boss3::OnSatelliteDestroyed() { Blackboard().Set(COUNT_SATELLITE, Blackboard().Get<int>(COUNT_SATELLITE) - 1); }
+void Boss3::OnSatelliteDestroyed() { LoseSatellite(Blackboard(), COUNT_SATELLITE); }
 
 NodePtr Boss3::Build() {
     Blackboard().Set(NAME, "TEST_BOSS_3");
@@ -176,11 +179,7 @@ void Boss6::ConfigureBlackboard() {
     Blackboard().Set(TIMER_REGEN, kTimerRegen);
 }
 
-// Below nothing: the bubble falls once, and only when the last satellite has gone.
-void Boss6::OnSatelliteDestroyed() {
-    if (const int count = Blackboard().Get<int>(COUNT_SATELLITE); count > 0)
-        Blackboard().Set(COUNT_SATELLITE, count - 1);
-}
+void Boss6::OnSatelliteDestroyed() { LoseSatellite(Blackboard(), COUNT_SATELLITE); }
 
 NodePtr Boss6::Build() {
     Blackboard().Set(NAME, "TEST_BOSS_6");

@@ -652,6 +652,9 @@ TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenT
     EXPECT_TRUE(std::ranges::none_of(TheBoss()->Owner().Children(), [](const auto& child) {
         return child->tag == Tags::STONE;
     })) << "the bubble";
+    // Every satellite's death that it hears counts, whenever it comes.
+    EventManager::EmitEvent(GameEventType::DESTROY_SATELLITE);
+    EXPECT_EQ(board.Get<int>(Bosses::Boss6::COUNT_SATELLITE), -2);
 }
 
 // The battle is lost in the same step, so the satellite bursts only once the player goes on: then its burst clears the
