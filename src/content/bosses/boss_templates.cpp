@@ -10,7 +10,6 @@
 #include "game/bosses/actions/death_actions.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/bosses/bosses.h"
-#include "game/bosses/pieces.h"
 #include "game/bosses/stones/generate_crystals.h"
 #include "game/bosses/stones/stone_boss.h"
 #include "game/crystals/crystal_look.h"
@@ -49,10 +48,8 @@ void AddBoss(int number) {
     Template::Add(fmt::format("Prefabs/Boss/Boss_{}", number), [number](Object& boss) {
         auto& behaviour = BuildBoss<Kind>(boss, fmt::format("Bosses/boss_{}", number),
                                           std::same_as<Kind, Boss2> ? kNarrowBodyScale : kBodyScale);
-        if constexpr (std::same_as<Kind, Boss2>) {
+        if constexpr (std::same_as<Kind, Boss2>)
             behaviour.sr = behaviour.RootImage()->template Require<SpriteRenderer>();
-            boss.Add<TeleportMark>();
-        }
     });
 }
 

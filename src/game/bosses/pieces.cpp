@@ -1,7 +1,6 @@
 #include "game/bosses/pieces.h"
 
 #include "framework/ui/game_scene_event_type.h"
-#include "game/bosses/actions/appearance_actions.h"
 #include "game/bosses/boss_has_hit_component.h"
 #include "game/data/game_event_type.h"
 
@@ -72,30 +71,6 @@ Routine OnRegenHP::Regenerate() {
         if (_bossHasHitComponent) _bossHasHitComponent->AddHP(CountRegenHP);
         co_await Seconds(TimerRegen - kGlow);
     }
-}
-
-void TeleportMark::OnFrame() {
-    constexpr float kShown = 0.98f;
-    const auto& boss = Owner().Require<BaseBossBehaviour>();
-    const float scale = Owner().local.scale.x;
-    const bool fighting = boss.Blackboard().Get<bool>(BaseBossBehaviour::IS_CREATE) &&
-                          !boss.Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH);
-    if (!fighting || scale >= kShown) {
-        if (_mark) _mark->SetActive(false);
-        return;
-    }
-    if (!_mark) _mark = Instantiate(Template::Require(AppearOutPortalComponent::prefPortal), Owner().Position());
-    _mark->SetActive(true);
-    _mark->SetPosition(Owner().Position());
-    _mark->SetScale(1 - scale);
-}
-
-void TeleportMark::OnDisable() {
-    if (_mark) _mark->SetActive(false);
-}
-
-void TeleportMark::OnDestroy() {
-    if (_mark) _mark->Destroy();
 }
 
 } // namespace Shardvane::Scenes::GameScene::Boss::Components

@@ -64,15 +64,4 @@ private:
     bool isWorkRegen = true;
 };
 
-/// Where a teleporting boss is while it is too small to see: a portal that opens as it shrinks, goes with it to its
-/// next place and closes as it grows there, so that the player never loses it.
-class TeleportMark final : public Component {
-private:
-    void OnFrame() override;
-    void OnDisable() override;
-    void OnDestroy() override;
-
-    Handle<Object> _mark;
-};
-
 } // namespace Shardvane::Scenes::GameScene::Boss::Components

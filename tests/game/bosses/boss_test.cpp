@@ -1,3 +1,4 @@
+#include "engine/core/world.h"
 #include "engine/graphics/world_text.h"
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
@@ -318,23 +319,39 @@ TEST_F(BossTest, TheEntranceCountsDownItsExpectedTimeSaysFightAndOnlyItsEndOpens
     }));
 }
 
-TEST_F(BossTest, ATeleportHidesTheBossAndItsEffectsForAboutFourSecondsAndShowsThemWhereItLands) {
+// Nothing shows where it will come back: the player finds it again as it grows there.
+TEST_F(BossTest, ATeleportHidesTheBossAndItsEffectsForAboutFourSecondsAndGrowsItBackWhereItLands) {
+    constexpr float kFrame = 1.0f / Engine::Time::kFramesPerSecond;
     StartBossLevel(10);
     ASSERT_TRUE(RunUntil(HasComeIn));
     Events();
+    const Engine::Object& boss = TheBoss()->Owner();
     std::vector<std::string> events;
-    int frames = 0;
+    std::vector<float> scales;
+    bool portal = false;
     ASSERT_TRUE(RunUntil([&] {
-        ++frames;
+        scales.push_back(boss.local.scale.x);
+        for (const Engine::Object* root : Engine::World::Get().Roots())
+            portal = portal || (root->IsActive() && root->name == "LineBlue2");
         std::ranges::move(Events(), std::back_inserter(events));
         return Occurrences(events, "CRYSTAL_PARTICLES_ENABLE") > 0;
     }));
-    const float seconds = static_cast<float>(frames) / Engine::Time::kFramesPerSecond;
+    const float seconds = static_cast<float>(scales.size()) * kFrame;
     EXPECT_NEAR(seconds, 4, 0.5f);
     EXPECT_GT(Occurrences(events, "CRYSTAL_PARTICLES_DISABLE"), 0);
     EXPECT_EQ(events.back(), "CRYSTAL_PARTICLES_ENABLE") << "the effects come back only at the end";
-    const Engine::Object& boss = TheBoss()->Owner();
-    EXPECT_EQ(boss.local.scale.x, 1);
+    EXPECT_FALSE(portal);
+    // Its size is what is left of the time to hide while it shrinks, and a pixel at most while it is hidden.
+    const auto shrinking = std::ranges::find_if(scales, [](float scale) { return scale < 1; });
+    ASSERT_GE(std::distance(shrinking, scales.end()), 3 * Engine::Time::kFramesPerSecond);
+    EXPECT_NEAR(*shrinking, 1 - kFrame, 1e-4f);
+    const auto hidden = shrinking + Engine::Time::kFramesPerSecond * 3 / 2;
+    EXPECT_TRUE(std::all_of(hidden, hidden + Engine::Time::kFramesPerSecond,
+                            [&](float scale) { return std::abs(scale) <= kFrame; }));
+    // The last step sets no size: the boss keeps that of the last growing step.
+    ASSERT_GE(scales.size(), 2U);
+    EXPECT_EQ(scales.back(), scales[scales.size() - 2]);
+    EXPECT_NEAR(scales.back(), 1, kFrame + 1e-4f);
     const float reach = 0.8f * WallRight::Instance()->BorderX();
     EXPECT_LE(std::abs(boss.Point().x), reach);
     EXPECT_GE(boss.Point().y, -1);

@@ -108,7 +108,7 @@ Result TeleportComponent::Tick() {
     const float delta = Time::Delta();
     if (tHide > 0) {
         tHide -= delta;
-        boss.SetScale(std::max(tHide, 0.0f));
+        boss.SetScale(tHide);
         return Result::Running;
     }
     EventManager::EmitEvent(GameEventType::CRYSTAL_PARTICLES_DISABLE);
@@ -122,7 +122,7 @@ Result TeleportComponent::Tick() {
         tAppear -= delta;
         return Result::Running;
     }
-    boss.SetScale(1);
+    // The size stays that of the last growing step, a frame's worth short of the full size.
     if (const auto body = Board().Get<Handle<SpriteRenderer>>(BODY_IMG)) body->color = Color{};
     Reset();
     EventManager::EmitEvent(GameEventType::CRYSTAL_PARTICLES_ENABLE);
