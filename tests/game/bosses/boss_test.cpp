@@ -6,6 +6,7 @@
 #include "framework/ui/game_scene_manager.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/bonuses/bonuses_manager.h"
+#include "game/battle/bonuses/effects/lighting.h"
 #include "game/battle/bonuses/effects/ship_effects.h"
 #include "game/battle/guns/base_gun.h"
 #include "game/battle/ship/bot.h"
@@ -21,6 +22,7 @@
 #include "game/data/constants.h"
 #include "game/data/contacts.h"
 #include "game/data/game_event_type.h"
+#include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
@@ -612,6 +614,22 @@ TEST_F(BossTest, TheGreenTeslaBurnsABossAndItsStonesWithAcid) {
     game->RunSeconds(kTicks + 1);
     EXPECT_EQ(Hp(), bossHp - kTicks * acid);
     EXPECT_EQ(stone.HP(), kStoneHp - kTicks * acid);
+}
+
+// A boss is not tagged as a stone, so the band passes it by, but its sparks reach it.
+TEST_F(BossTest, TheLightningsSparksHurtABossThatItsBandPassesBy) {
+    StartBossLevel(5);
+    HoldFire();
+    ShipProperties::Damage() = 1;
+    Bonuses::LightingBonusWeaponMovement& lightning = *BonusesManager::Get<Bonuses::LightingBonusComponent>().instance;
+    lightning.animationDisabled = true;                                   // it stands where it is, and strikes
+    GameProperties::Instance().BonusesGuides[TypeBonus::LIGHTING] = true; // no guide stops the battle
+    game->CatchBonus("LIGHTING");
+    lightning.collider2D->Disable(); // the sparks alone
+    TheBoss()->Owner().MoveTo({0, lightning.Owner().Point().y});
+    const int before = Hp();
+    game->RunSeconds(2);
+    EXPECT_LE(Hp(), before - 2) << "two sparks at least";
 }
 
 TEST_F(BossTest, AStoneShowsWhatItHasLeftUntilAShotOfThatMuchBreaksIt) {

@@ -143,8 +143,20 @@ TEST_F(BonusesTest, TheFirstCatchOfABonusExplainsItAndItsCloseButtonResumesTheBa
     EXPECT_EQ(CanvasScript::Status(), TypeGameStatus::RUNNING);
 }
 
-// The band strikes a crystal once as it enters; the sparks that run along it strike it again each time one touches it.
-TEST_F(BonusesTest, TheLightningStrikesACrystalInItsBandOnceAndEachOfItsSparksByTheShipsDamage) {
+// The band strikes what is tagged as a crystal or a stone once as it enters; the sparks that run along it strike
+// whatever has hit points each time one touches it, a satellite or a boss as well.
+struct InTheBand {
+    std::string_view name;
+    /// Puts it still at that place, and gives the hits that it takes.
+    const std::vector<int>& (*place)(Engine::Vec2 at);
+    bool isStruckByTheBand;
+};
+
+void PrintTo(const InTheBand& row, std::ostream* out) { *out << row.name; }
+
+class Lightning : public BonusesTest, public testing::WithParamInterface<InTheBand> {};
+
+TEST_P(Lightning, StrikesWithEachSparkByTheShipsDamageAndWithItsBandThreeTimesOnlyWhatIsTaggedAsAStone) {
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
     game->Set("PRIMARY_WEAPON_DAMAGE", "7");
     StartBattle();
@@ -153,14 +165,30 @@ TEST_F(BonusesTest, TheLightningStrikesACrystalInItsBandOnceAndEachOfItsSparksBy
     ASSERT_EQ(damage, 7);
     LightingBonusWeaponMovement& lightning = *BonusesManager::Get<LightingBonusComponent>().instance;
     lightning.animationDisabled = true; // it stands where it is, and strikes
-    const Testing::CrystalHits& crystal = Testing::PlaceCrystal({-2, lightning.Owner().Point().y});
+    const std::vector<int>& hits = GetParam().place({-2, lightning.Owner().Point().y});
     Catch(TypeBonus::LIGHTING);
     game->RunSeconds(2);
 
-    EXPECT_EQ(std::ranges::count(crystal.hits, 3 * damage), 1) << "the band";
-    EXPECT_GE(std::ranges::count(crystal.hits, damage), 2) << "its sparks";
-    EXPECT_EQ(std::ranges::count_if(crystal.hits, [&](int hit) { return hit != damage && hit != 3 * damage; }), 0);
+    EXPECT_EQ(std::ranges::count(hits, 3 * damage), GetParam().isStruckByTheBand ? 1 : 0) << "the band";
+    EXPECT_GE(std::ranges::count(hits, damage), 2) << "its sparks";
+    EXPECT_EQ(std::ranges::count_if(hits, [&](int hit) { return hit != damage && hit != 3 * damage; }), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Things, Lightning,
+                         testing::Values(InTheBand{"Crystal",
+                                                   [](Engine::Vec2 at) -> const std::vector<int>& {
+                                                       return Testing::PlaceCrystal(at).hits;
+                                                   },
+                                                   true},
+                                         // Tagged as satellites and bosses are, which do not bounce.
+                                         InTheBand{"Satellite",
+                                                   [](Engine::Vec2 at) -> const std::vector<int>& {
+                                                       Testing::Target& target = Testing::Target::Place(at);
+                                                       target.Owner().tag = std::string(Tags::CRYSTAL_BASE);
+                                                       return target.hits;
+                                                   },
+                                                   false}),
+                         [](const testing::TestParamInfo<InTheBand>& row) { return std::string(row.param.name); });
 
 TEST_F(BonusesTest, AWinBreaksTheFallingItemsUncaught) {
     StartBattle();

@@ -16,8 +16,9 @@ void LightingBonusParticle::OnCreate() {
     Owner().Require<ParticleSystem>().particleCollided.Connect(*this, &LightingBonusParticle::OnStrike);
 }
 
+// Whatever the tag: the sparks reach the satellites and a boss that its band passes by.
 void LightingBonusParticle::OnStrike(Collider& other) {
-    if (IDamagable* target = LightingBonusWeaponMovement::Target(other)) target->SetDamage(ShipProperties::Damage());
+    if (auto* target = other.Owner().Get<IDamagable>()) target->SetDamage(ShipProperties::Damage());
 }
 
 void LightingBonusComponent::Continue() {

@@ -23,10 +23,10 @@ public:
     void Play();
     void Stop();
 
-    /// What the lightning can hurt: a crystal or a stone, by its hit points; null for anything else.
+private:
+    /// What the band can hurt: a crystal or a stone, by its hit points; null for anything else.
     static IDamagable* Target(const Collider& other);
 
-private:
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
 
@@ -36,7 +36,8 @@ private:
     std::vector<Handle<Object>> _crystals; // entered, and not yet hit
 };
 
-/// On one of the lightning's particle systems: each spark that touches a crystal hurts it by the ship's damage.
+/// On one of the lightning's particle systems: each spark that touches something with hit points, a crystal, a stone,
+/// a satellite or a boss, hurts it by the ship's damage.
 class LightingBonusParticle final : public Component {
 public:
     /// The physics layers that the sparks strike.
