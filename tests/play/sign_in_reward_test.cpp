@@ -86,23 +86,28 @@ TEST_F(SignInReward, ARefusedSignInPaysNothingAndLeavesTheRewardForTheNextOne) {
 /// The platform account's own sign-in, on the same screen.
 using PlatformAccount = SignInReward;
 
-TEST_F(PlatformAccount, ItsButtonSaysWhatAPressDoesAndSigningInShowsThePlatformScreens) {
+TEST_F(PlatformAccount, ItsButtonAndItsScreenSayWhatAPressDoesAndSigningInShowsThePlatformScreens) {
     ASSERT_TRUE(OpenSignIn());
     const auto label = [&] {
         const Playtest::State state = game->ReadState();
         const Playtest::Button* button = state.FindButton("AuthenticationButton");
         return button ? button->text : std::string();
     };
-    // Platform sign-in is the choice that every start makes, so the first press signs out.
+    const auto texts = [&] { return game->ReadState().texts; };
+    // Platform sign-in is the choice that every start makes, so the first press signs out, and the screen's title and
+    // words say that the player is signed in already.
     EXPECT_EQ(label(), "Sign out");
+    EXPECT_THAT(texts(), testing::AllOf(testing::Contains("SIGNED IN"), testing::Not(testing::Contains("SIGN IN"))));
     game->Tap("AuthenticationButton");
     EXPECT_EQ(label(), "Sign in to platform");
+    EXPECT_THAT(texts(), testing::AllOf(testing::Contains("SIGN IN"), testing::Not(testing::Contains("SIGNED IN"))));
     EXPECT_FALSE(game->ReadState().FindButton("Buttons.LeaderboardButton:PLATFORM"));
 
     game->Tap("AuthenticationButton");
     game->RunSeconds(1);
     EXPECT_TRUE(Accounts().IsAuthenticated());
     EXPECT_EQ(label(), "Sign out");
+    EXPECT_THAT(texts(), testing::Contains("SIGNED IN"));
     EXPECT_TRUE(game->ReadState().FindButton("Buttons.LeaderboardButton:PLATFORM"));
 }
 

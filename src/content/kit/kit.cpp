@@ -181,6 +181,18 @@ Element Timer(Object& parent, Color tint, float size) {
     return timer;
 }
 
+Element Countdown(Object& parent, Color tint, float size) {
+    // Opaque, so that the ring it covers is gone where it lies, as on the dim track of a timer.
+    constexpr Color kTrack = Color::Hex(0x0b1030);
+    const Element countdown = Group(parent, "Countdown").Size(size, size);
+    Picture(countdown, "Image/Kit/ring").Cover().Tint(tint);
+    auto& fill = Picture(countdown, "Image/Kit/ring").Named("Fill").Cover().Tint(kTrack).Part<UiImage>();
+    fill.fill = UiImage::Fill::Radial;
+    fill.fillAmount = 0;
+    Text(countdown, Words(), size * 0.42f, Theme::kText).Named("Seconds").Cover();
+    return countdown;
+}
+
 Element Badge(Object& parent, Words words) {
     const Element badge = Picture(parent, "Image/Kit/badge", 64).Named("Badge").On(Anchor::kTopRight, {-20, 20});
     Text(badge, std::move(words), Theme::kCaptionSize, Theme::kText).Size(40, 44);

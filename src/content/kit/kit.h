@@ -101,6 +101,9 @@ Element Divider(Object& parent);
 Element ProgressBar(Object& parent, Color tint = Theme::kCyan, float height = 44);
 /// A ring that fills clockwise from the top over a dim track, for time that runs out. The filling part is named "Fill".
 Element Timer(Object& parent, Color tint = Theme::kGold, float size = Theme::kTouchSize);
+/// A ring that is whole at first and empties clockwise from the top as the time runs out: its part named "Fill" covers
+/// it in the track's colour as its fill grows. The seconds left stand in its middle, in its part named "Seconds".
+Element Countdown(Object& parent, Color tint = Theme::kGold, float size = Theme::kTouchSize);
 /// A throbbing red dot on its parent's top right corner.
 Element Badge(Object& parent, Words words = "!");
 

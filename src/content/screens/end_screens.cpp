@@ -28,7 +28,9 @@ void AddContinueOffer(Object& panel, MenuDefeat& menu) {
     Body(offer, Translated("ui.defeat.offer"));
 
     const Element row = Row(offer).Width(kFill);
-    menu.continueImage = Timer(row, Theme::kGold).Child("Fill");
+    const Element countdown = Countdown(row, Theme::kGold);
+    menu.continueImage = countdown.Child("Fill");
+    menu.continueSeconds = countdown.Child("Seconds");
     const Element buttons = Group(row).Flex(1).Height(136);
     auto& recovery = buttons.Add<RecoveryButtonComponent>();
 

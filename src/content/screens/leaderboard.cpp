@@ -15,7 +15,13 @@ constexpr std::string_view kRow = "Leaderboard/Row";
 constexpr float kRowHeight = 132;
 constexpr float kListHeight = 1080;
 constexpr Vec2 kFlagSize{96, 72};
-constexpr float kPlaceSize = 48;
+constexpr float kPlaceSize = 42;
+constexpr float kMedalSize = 96;
+/// From the trophy button's top right corner to the medal's middle: on the corner, clear of the next button.
+constexpr Vec2 kMedalPlace{-14, 4};
+/// The medal's face is a little above its middle, and holds a place of up to two digits at full size.
+constexpr Vec2 kFaceOffset{0, -7};
+constexpr float kPlaceWidth = 54;
 
 void BuildRow(Object& object, std::string_view skin, Color positionColor) {
     const Element row = Element(object).With<Widget>().Size(kFill, kRowHeight);
@@ -91,12 +97,15 @@ Handle<BaseMenu> AddLeaderboardScreen(Object& canvas) {
 
 void AddLeaderboardButton(Object& parent) {
     const Element button = RoundButton(parent, "Buttons.LeaderboardButton", "trophy").With<LeaderboardButton>();
-    // The player's place on the levels board, once they take part, worn on the trophy's corner as a rank.
-    Value(button)
-        .TextSize(kPlaceSize)
-        .TextColor(Theme::kGoldText)
-        .On(Anchor::kTopRight, {-18, 18})
-        .With<LeaderboardButtonText>();
+    // The player's place on the levels board, once they take part, written on a medal on the trophy's corner.
+    const Element medal = Picture(button, "Image/Kit/medal", kMedalSize).On(Anchor::kTopRight, kMedalPlace).Hidden();
+    auto& place = Value(button)
+                      .Size(kPlaceWidth, kPlaceWidth)
+                      .TextSize(kPlaceSize)
+                      .TextColor(Theme::kInk)
+                      .On(Anchor::kTopRight, kMedalPlace + kFaceOffset)
+                      .Add<LeaderboardButtonText>();
+    place.badge = medal;
 }
 
 } // namespace Shardvane::Content

@@ -25,8 +25,11 @@ Handle<BaseMenu> AddSignInScreen(Object& canvas) {
     auto& menu = screen.Add<UI::SignIn::SignInMenu>();
 
     const Element panel = Panel(screen, Translated("ui.sign_in.title"));
+    auto& title = panel.Part<Extensions::Ostrovane::Translation>();
     Showcase(panel, "Image/Icons/user", Theme::kCyan, 240);
-    Body(panel, Translated("ui.sign_in.text")).TextAligned(TextAlign::Centre);
+    auto& text = Body(panel, Translated("ui.sign_in.text"))
+                     .TextAligned(TextAlign::Centre)
+                     .Part<Extensions::Ostrovane::Translation>();
 
     // Each stays hidden unless the build initialises its network.
     PrimaryButton(panel, "GooglePlayGamesButton", Translated("ui.buttons.google"))
@@ -40,6 +43,8 @@ Handle<BaseMenu> AddSignInScreen(Object& canvas) {
     auto& group = social.Add<Buttons::SocialButtons>();
     const Element account = SecondaryButton(social, "AuthenticationButton", Translated("ui.sign_in.account"), "user");
     auto& authentication = account.Flex(1).Add<Buttons::AuthenticationButton>();
+    authentication.title = title;
+    authentication.text = text;
     authentication.activeImage = Sprite::Require("Image/Kit/button_green");
     authentication.inactiveImage = Sprite::Require("Image/Kit/button_blue");
     group._authenticationButton = authentication;

@@ -117,13 +117,22 @@ void GameCenterButton::OnClick() { throw std::logic_error("the platform's game c
 
 namespace Extensions::Ostrovane::Components::Buttons {
 
+namespace {
+
+void Rekey(Localization::Translation* translation, std::string_view key) {
+    if (!translation) return;
+    translation->key = key;
+    translation->Render();
+}
+
+} // namespace
+
 void AuthenticationButton::SetIsActive(bool active) {
     if (auto* const face = Owner().Get<UiImage>()) face->sprite = active ? activeImage : inactiveImage;
     // The label says what a press does, since the choice of platform sign-in is already made when the game starts.
-    if (auto* const label = Owner().GetInChildren<Localization::Translation>()) {
-        label->key = active ? SIGN_OUT_KEY : SIGN_IN_KEY;
-        label->Render();
-    }
+    Rekey(Owner().GetInChildren<Localization::Translation>(), active ? SIGN_OUT_KEY : SIGN_IN_KEY);
+    Rekey(title.Get(), active ? SIGNED_IN_TITLE_KEY : SIGNED_OUT_TITLE_KEY);
+    Rekey(text.Get(), active ? SIGNED_IN_TEXT_KEY : SIGNED_OUT_TEXT_KEY);
 }
 
 void AuthenticationButton::OnEnable() {

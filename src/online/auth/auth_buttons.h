@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/data/cloud_properties.h"
+#include "framework/localization/translation.h"
 #include "framework/ui/base_button.h"
 
 namespace Extensions::Ostrovane::Components::Auth {
@@ -100,9 +101,17 @@ public:
     static constexpr std::string_view SIGNED_IN_EVENT_NAME = "AUTH_SIGNED_IN";
     static constexpr std::string_view SIGN_IN_KEY = "ui.sign_in.account";
     static constexpr std::string_view SIGN_OUT_KEY = "ui.buttons.save_progress.out";
+    static constexpr std::string_view SIGNED_OUT_TITLE_KEY = "ui.sign_in.title";
+    static constexpr std::string_view SIGNED_OUT_TEXT_KEY = "ui.sign_in.text";
+    static constexpr std::string_view SIGNED_IN_TITLE_KEY = "ui.sign_in.signed_in.title";
+    static constexpr std::string_view SIGNED_IN_TEXT_KEY = "ui.sign_in.signed_in.text";
 
     Sprite activeImage;
     Sprite inactiveImage;
+    /// The title and the words of the screen that holds the button, where it has them: they say, as the label does,
+    /// whether the player is to sign in or is signed in and may sign out.
+    Handle<Localization::Translation> title;
+    Handle<Localization::Translation> text;
 
     void SetIsActive(bool active);
     void OnClick() override;

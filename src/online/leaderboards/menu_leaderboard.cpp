@@ -182,7 +182,10 @@ void LeaderboardButtonText::Show(LeaderboardType type, const Scores& scores) {
     if (type != LeaderboardType::Levels) return;
     const auto mine = std::ranges::find_if(scores, &Network::ScoreResource::IsMine);
     const std::string text = mine == scores.end() ? "X" : fmt::to_string(mine->Position);
-    MainThreadQueue::Post(*this, [this, text] { Owner().Require<Label>().text = text; });
+    MainThreadQueue::Post(*this, [this, text] {
+        Owner().Require<Label>().text = text;
+        if (badge) badge->SetActive(true);
+    });
 }
 
 } // namespace Extensions::Ostrovane::UI::Leaderboards

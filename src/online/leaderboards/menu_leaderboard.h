@@ -114,6 +114,10 @@ public:
 
 /// A label with the player's place on the levels board, or "X" when they have none.
 class LeaderboardButtonText final : public Component {
+public:
+    /// What the place is worn on, if anything: shown once there is a place or an "X" to show.
+    Handle<Object> badge;
+
 private:
     void OnEnable() override;
     void Show(LeaderboardType type, const Scores& scores);

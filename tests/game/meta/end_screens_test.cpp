@@ -158,6 +158,21 @@ TEST_F(EndScreens, TheOfferToContinueEndsAfterFiveSecondsAndTheRestartStays) {
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
 }
 
+TEST_F(EndScreens, TheOfferCountsDownItsWholeSecondsFromFiveToOneInItsRing) {
+    StartBattle();
+    Die();
+    auto* menu = dynamic_cast<Scenes::GameScene::MenuDefeat*>(MenusManager::Instance()->ActiveMenu());
+    ASSERT_TRUE(menu && menu->continueSeconds);
+    std::vector<std::string> shown;
+    while (menu->isContinue) {
+        const std::string seconds = menu->continueSeconds->text;
+        if (shown.empty() || shown.back() != seconds) shown.push_back(seconds);
+        EXPECT_THAT(game->ReadState().texts, testing::Contains(seconds)) << "at " << menu->leveTime << " s";
+        game->RunFrames();
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("5", "4", "3", "2", "1"));
+}
+
 TEST_F(EndScreens, AnAdvertClosedWithoutRewardGivesTheButtonAndTheMusicBack) {
     const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
     ASSERT_TRUE(RunUntilButton("GetCoinManager.OpenGetCoin"));

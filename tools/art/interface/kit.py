@@ -133,6 +133,17 @@ def badge(sprite):
         sprite.circle(0, 22, fill, stroke=WHITE, stroke_width=4)
 
 
+def medal(sprite):
+    """A gold medal on the two tails of its ribbon, for a place on a board; the place is written on its face."""
+    for side in (-1, 1):
+        tail = [complex(side * x, y) for x, y in ((4, 8), (26, 2), (40, 50), (27, 42), (18, 54))]
+        sprite.polygon(tail, sprite.linear(0, 54j, (0, RED.at(0.55)), (1, RED.at(0.4))), stroke=INK, stroke_width=3)
+    with aura(sprite, GOLD.base, 3, 1):
+        face = sprite.linear(-46j, 30j, (0, GOLD.at(0.84)), (0.55, GOLD.at(0.68)), (1, GOLD.at(0.5)))
+        sprite.circle(-8j, 38, face, stroke=INK, stroke_width=3)
+    sprite.circle(-8j, 31, stroke=GOLD.at(0.96), stroke_width=3)
+
+
 def backdrop(sprite):
     """A hangar's window on space: quiet in the middle, where the panels go."""
     sprite.cover(sprite.linear(-720j, 400j, (0, "#070a20"), (0.65, "#0e1440"), (1, "#1a1a55")))
@@ -221,6 +232,7 @@ PIECES = {
     "divider": ((720, 24), divider),
     "ribbon": ((900, 200), ribbon),
     "badge": (64, badge),
+    "medal": (112, medal),
     "fade": ((16, 256), lambda sprite: sprite.cover(sprite.linear(-128j, 128j, (0, WHITE), (1, WHITE, 0)))),
     "backdrop": ((810, 1440), backdrop),
     "switch_on": ((200, 104), switch, True),

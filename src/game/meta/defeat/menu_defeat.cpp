@@ -5,6 +5,9 @@
 #include "game/data/battle_properties.h"
 #include "game/meta/rewards/adverts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Shardvane::Scenes::GameScene {
 
 void MenuDefeat::OnEnable() {
@@ -14,6 +17,7 @@ void MenuDefeat::OnEnable() {
     leveTime = 0;
     isContinue = true;
     continueGroup->SetActive(true);
+    ShowSecondsLeft();
     ShowPictureAdvert();
 }
 
@@ -28,9 +32,18 @@ void MenuDefeat::OnFrame() {
     if (!isContinue) return;
     leveTime += Time::Delta();
     continueImage->fillAmount = std::min(leveTime / static_cast<float>(continueTime), 1.0f);
+    ShowSecondsLeft();
     if (continueImage->fillAmount < 1) return;
     isContinue = false;
     continueGroup->SetActive(false);
+}
+
+int MenuDefeat::SecondsLeft() const {
+    return std::max(static_cast<int>(std::ceil(static_cast<float>(continueTime) - leveTime)), 0);
+}
+
+void MenuDefeat::ShowSecondsLeft() const {
+    if (continueSeconds) continueSeconds->text = fmt::to_string(SecondsLeft());
 }
 
 void MenuDefeat::ContinueBtnClick() {

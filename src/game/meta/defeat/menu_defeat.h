@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "framework/ui/base_menu.h"
 #include "game/data/screen_names.h"
@@ -17,6 +18,8 @@ public:
     int continueTime = 5;
     /// Fills up as the offer runs out.
     Handle<UiImage> continueImage;
+    /// The whole seconds that the offer has left, where the screen shows them.
+    Handle<Label> continueSeconds;
     Handle<Object> continueGroup;
     Handle<Object> baseBg;
 
@@ -34,6 +37,8 @@ public:
     void WatchVideoSuccess();
     /// The offer has been paid for: it no longer runs out, and stays until the continue comes.
     void HoldOffer() { isContinue = false; }
+    /// Counted up, so that the last second shows 1 until the offer ends.
+    int SecondsLeft() const;
 
 protected:
     void OnEnable() override;
@@ -41,6 +46,7 @@ protected:
 
 private:
     void OnFrame() override;
+    void ShowSecondsLeft() const;
 };
 
 /// The same after a boss has won. The first death in a boss battle sends the player back to power up on the level
