@@ -58,12 +58,15 @@ Batch::Batch(SDL_Renderer* renderer, SDL_Surface* pixels) : _renderer(renderer) 
 
 void Batch::AddQuad(const Texture& texture, const Quad& quad, Rect part, Color tint, Blend blend) {
     const bool covers = texture.opaque && tint.a >= 1 && blend == Blend::Normal;
-    Use(texture.native, covers ? SDL_BLENDMODE_NONE : ModeOf(blend));
+    const SDL_BlendMode mode = covers ? SDL_BLENDMODE_NONE : ModeOf(blend);
     const SDL_Color color = ToBytes(tint);
-    if (_software && texture.native && IsBetterCopied(quad, part, _canvas && texture.picture)) {
-        Copy(texture, quad, part, color);
+    if (_software && texture && IsBetterCopied(quad, part, _canvas && texture.picture)) {
+        Copy(texture, quad, part, color, mode);
         return;
     }
+    SDL_Texture* native = texture.Native(_renderer);
+    if (texture && !native) return;
+    Use(native, mode);
 
     const int first = static_cast<int>(_vertices.size());
     const Quad source = Quad::Of(part);
@@ -76,7 +79,9 @@ void Batch::AddQuad(const Texture& texture, const Quad& quad, Rect part, Color t
 }
 
 void Batch::AddTriangle(const Texture& texture, const std::array<Vertex, 3>& corners, Blend blend) {
-    Use(texture.native, ModeOf(blend));
+    SDL_Texture* native = texture.Native(_renderer);
+    if (texture && !native) return;
+    Use(native, ModeOf(blend));
     for (const auto& [position, uv, color] : corners) {
         _indices.push_back(static_cast<int>(_vertices.size()));
         // The renderer refuses a whole batch over a coordinate that rounding has pushed off the texture.
@@ -122,7 +127,7 @@ void Batch::Use(SDL_Texture* texture, SDL_BlendMode mode) {
     }
 }
 
-void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint) {
+void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint, SDL_BlendMode mode) {
     SendVertices();
     SDL_Rect from = ToWholePixels({part.min * texture.size, part.max * texture.size});
     from.w = std::max(from.w, 1);
@@ -135,26 +140,29 @@ void Batch::Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color 
     if (_canvas && texture.picture) {
         if (std::exchange(_rendererBehind, false)) SDL_RenderFlush(_renderer);
         if (upright) {
-            _canvas->Copy(texture.picture, from, uprightTo, tint, _mode);
+            _canvas->Copy(texture.picture, from, uprightTo, tint, mode);
         } else {
             const auto [centre, half, degrees] = TurnOf(quad);
             const SDL_FRect to{centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
-            _canvas->CopyTurned(texture.picture, from, to, degrees, tint, _mode);
+            _canvas->CopyTurned(texture.picture, from, to, degrees, tint, mode);
         }
         return;
     }
 
+    SDL_Texture* native = texture.Native(_renderer);
+    if (!native) return;
+    Use(native, mode);
     FinishCanvas();
     _rendererBehind = true;
-    SDL_SetTextureColorMod(texture.native, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.native, tint.a);
+    SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(native, tint.a);
     if (upright) {
-        SDL_RenderCopy(_renderer, texture.native, &from, &uprightTo);
+        SDL_RenderCopy(_renderer, native, &from, &uprightTo);
         return;
     }
     const auto [centre, half, degrees] = TurnOf(quad);
     const SDL_Rect to = ToWholePixels({centre - half, centre + half});
-    SDL_RenderCopyEx(_renderer, texture.native, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(_renderer, native, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 } // namespace Engine

@@ -35,7 +35,7 @@ private:
     void SendVertices();
     /// Before the renderer draws again, what was copied onto the canvas is drawn there.
     void FinishCanvas();
-    void Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint);
+    void Copy(const Texture& texture, const Quad& quad, Rect part, SDL_Color tint, SDL_BlendMode mode);
 
     SDL_Renderer* _renderer;
     bool _software = false;

@@ -4,10 +4,13 @@
 
 namespace Engine {
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, bool keepPixels) : _texture(Texture::Create(renderer, kSide, kSide)) {
-    if (!keepPixels) return;
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, bool keepPixels) {
+    if (!keepPixels) {
+        _texture = Texture::Create(renderer, kSide, kSide);
+        return;
+    }
     _pixels = std::make_shared<Bitmap>(kSide, kSide, Bitmap::Pixel{});
-    _texture.picture = _pixels;
+    _texture = Texture::Keeping(_pixels);
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(const Key& key) {

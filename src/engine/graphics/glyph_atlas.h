@@ -32,7 +32,8 @@ public:
         Rect part;
     };
 
-    /// With `keepPixels`, the sheet's pixels are kept beside its texture, as a software renderer's textures are.
+    /// With `keepPixels`, the sheet's pixels are kept, as a software renderer's textures are, and its texture is made
+    /// only if the renderer draws from it.
     GlyphAtlas(SDL_Renderer* renderer, bool keepPixels);
 
     const Texture& Sheet() const { return _texture; }

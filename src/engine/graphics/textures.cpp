@@ -128,11 +128,11 @@ const Texture* Textures::For(Sprite sprite, float shrink) {
     const std::size_t level = LevelOf(shrink);
     Levels& levels = LevelsOf(sprite);
     Texture& texture = levels.textures[level];
-    if (!texture.native && !levels.damaged) {
+    if (!texture && !levels.damaged) {
         Guarded([&] { texture = Upload(Read(sprite, level)); });
-        levels.damaged = !texture.native;
+        levels.damaged = !texture;
     }
-    return texture.native ? &texture : nullptr;
+    return texture ? &texture : nullptr;
 }
 
 const Texture* Textures::Turned(Sprite sprite, float shrink, int step) {
@@ -144,14 +144,14 @@ const Texture* Textures::Turned(Sprite sprite, float shrink, int step) {
     std::vector<Texture>& turns = levels.turned[level];
     if (turns.empty()) turns.resize(kTurns);
     Texture& texture = turns[static_cast<std::size_t>(((step % kTurns) + kTurns) % kTurns)];
-    if (!texture.native) {
+    if (!texture) {
         Guarded([&] {
             std::optional<Bitmap>& picture = levels.bitmaps[level];
             if (!picture) picture = Read(sprite, level);
             texture = Upload(Turn(*picture, 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kTurns));
         });
     }
-    return texture.native ? &texture : nullptr;
+    return texture ? &texture : nullptr;
 }
 
 const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
@@ -167,8 +167,8 @@ const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
         levels.sizeAsked = size;
         return nullptr;
     }
-    if (!levels.sized.native) Guarded([&] { levels.sized = Upload(Resized(original->picture, size)); });
-    return levels.sized.native ? &levels.sized : nullptr;
+    if (!levels.sized) Guarded([&] { levels.sized = Upload(Resized(original->picture, size)); });
+    return levels.sized ? &levels.sized : nullptr;
 }
 
 const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness) {
@@ -178,7 +178,7 @@ const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area,
     const std::size_t level = LevelOf(shrink);
     Levels& levels = LevelsOf(sprite);
     for (const Levels::Cutting& cut : levels.cuts) {
-        if (cut.texture.native && cut.level == level && IsSame(cut.cover, cover) && IsSame(cut.area, area) &&
+        if (cut.texture && cut.level == level && IsSame(cut.cover, cover) && IsSame(cut.area, area) &&
             cut.brightness == brightness) {
             return &cut.texture;
         }
@@ -191,7 +191,7 @@ const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area,
         cut.texture = Upload(CutOut(original->picture, ToWholePixels(cover), ToWholePixels(area),
                                     {channel, channel, channel, UINT8_MAX}));
     });
-    return cut.texture.native ? &cut.texture : nullptr;
+    return cut.texture ? &cut.texture : nullptr;
 }
 
 GlyphAtlas& Textures::Glyphs() {
@@ -207,10 +207,10 @@ Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
 }
 
 Texture Textures::Upload(Bitmap bitmap) const {
+    if (_display->SoftwarePixels()) return Texture::Keeping(std::make_shared<const Bitmap>(std::move(bitmap)));
     Texture texture = Texture::Create(_display->Renderer(), bitmap.width, bitmap.height);
     texture.Write(bitmap);
     texture.opaque = bitmap.IsOpaque();
-    if (_display->SoftwarePixels()) texture.picture = std::make_shared<const Bitmap>(std::move(bitmap));
     return texture;
 }
 

@@ -5,9 +5,11 @@
 
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 namespace Platform {
@@ -51,6 +53,26 @@ bool IsOpenGlInSoftware(SDL_Renderer* renderer) {
         kRasterisers, [&](const char* rasteriser) { return drawnBy.find(rasteriser) != std::string_view::npos; });
 }
 
+/// Whether OpenGL could be drawn only by the processor here, told without loading it (which would map a compiler's
+/// worth of libraries for as long as the game runs): when no graphics card offers a render node, or when the X server,
+/// a virtual one say, lets no client draw on a card directly.
+bool IsOpenGlOnlyInSoftware(SDL_Window* window) {
+    std::error_code unreadable;
+    bool hasRenderNode = false;
+    for (const auto& device : std::filesystem::directory_iterator("/dev/dri", unreadable)) {
+        hasRenderNode = hasRenderNode || device.path().filename().string().starts_with("renderD");
+    }
+    if (!hasRenderNode) return true;
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return false;
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    return !XQueryExtension(system.info.x11.display, "DRI3", &opcode, &event, &error) &&
+           !XQueryExtension(system.info.x11.display, "DRI2", &opcode, &event, &error);
+}
+
 } // namespace
 
 Window::Subsystems::Subsystems() {
@@ -76,16 +98,23 @@ Window::Window() {
     _window = Own(SDL_CreateWindow("Shardvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
                   "cannot open the window");
-    _renderer = Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
     // Unless a renderer was asked for by name, OpenGL drawn on the processor anyway gives way to the software
-    // renderer, on whose pixels the engine draws itself; if that cannot draw in this window, OpenGL stays.
-    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-        (!asked || !*asked) && IsOpenGlInSoftware(_renderer.get())) {
-        _renderer.reset();
+    // renderer, on whose pixels the engine draws itself; if that cannot draw in this window, OpenGL stays. Where it is
+    // plain beforehand that OpenGL would be drawn in software, OpenGL is not even tried first.
+    const auto usual = [&] {
+        return Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+    };
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choosing = !asked || !*asked;
+    if (choosing && IsOpenGlOnlyInSoftware(_window.get())) {
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!_renderer) {
-            _renderer =
-                Own(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
+        if (!_renderer) _renderer = usual();
+    } else {
+        _renderer = usual();
+        if (choosing && IsOpenGlInSoftware(_renderer.get())) {
+            _renderer.reset();
+            _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+            if (!_renderer) _renderer = usual();
         }
     }
 

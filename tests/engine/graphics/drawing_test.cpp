@@ -2,6 +2,7 @@
 #include "engine/graphics/frame.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/textures.h"
 #include "engine/graphics/viewport.h"
 #include "engine/graphics/world_text.h"
 #include "platform/headless/memory_display.h"
@@ -9,6 +10,9 @@
 #include "support/engine_test.h"
 
 #include <glm/common.hpp>
+
+#include <algorithm>
+#include <array>
 
 namespace Engine {
 namespace {
@@ -101,6 +105,23 @@ TEST_F(DrawingTest, ASpriteStandsWhereItsObjectDoesAlsoAfterUnloadingAndOnANewDi
     EXPECT_EQ(Extent(&Bitmap::Pixel::r).Size(), extent.Size());
     Display::Install<Platform::MemoryDisplay>(kReferenceSize / 2.0f);
     EXPECT_EQ(Extent(&Bitmap::Pixel::r).Size(), extent.Size());
+}
+
+TEST_F(DrawingTest, OnlyAPictureThatTheSoftwareRendererDrawsItselfIsCopiedIntoIt) {
+    const Sprite sprite = Sprite::Require("Image/Kit/disc");
+    Textures& textures = Textures::Of(Display::Get());
+    const auto copiedForTheRenderer = [&] {
+        return std::ranges::any_of(std::array{1.0f, 2.0f, 4.0f, 8.0f, 16.0f},
+                                   [&](float shrink) { return textures.For(sprite, shrink)->native != nullptr; });
+    };
+    auto& disc = AddDisc(kRed);
+    EXPECT_EQ(Middle(), 0xff0000);
+    EXPECT_FALSE(copiedForTheRenderer()); // the engine lays it on the pixels itself
+
+    disc.flipX = true; // a mirrored copy is left to the renderer's triangles
+    disc.color = kGreen;
+    EXPECT_EQ(Middle(), 0x00ff00);
+    EXPECT_TRUE(copiedForTheRenderer());
 }
 
 TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
