@@ -151,6 +151,25 @@ TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("someone-elses")));
 }
 
+TEST_F(CrowdedBoards, AHugeReplyShowsTheFirstRowsOfEachBoardAndThePlayersOwn) {
+    nlohmann::json& levels = boards["leaderboards"][0]["scores"];
+    for (int row = kRows; row < 10 * kRows; ++row) levels.push_back(levels[row - 1]);
+    levels[kMine]["type"] = "row";
+    levels.back()["type"] = "me";
+    nlohmann::json& all = boards["leaderboards"];
+    for (int board = 0; board < 2000; ++board) all.push_back({{"id", fmt::format("unknown-{}", board)}});
+    for (int copy = 0; copy < 3; ++copy) all.push_back(all[1]);
+
+    OpenLeaderboard();
+    ASSERT_TRUE(Serve([&] { return Menu().myScoresLevels && Menu().myScoresCoins; }));
+    game->RunFrames(3);
+
+    EXPECT_EQ(Rows(LeaderboardType::Levels), MenuLeaderboard::kMaxRows + 1);
+    EXPECT_EQ(Rows(LeaderboardType::Coins), kRows);
+    EXPECT_EQ(Menu().levelsContainer->Children().back(), Menu().myScoresLevels.Get());
+    EXPECT_THAT(log.TakeErrors(), UnorderedElementsAre(HasSubstr("someone-elses"), HasSubstr("sprite: qq")));
+}
+
 TEST_F(CrowdedBoards, AReplyAfterTheScreenClosedAddsNothing) {
     holdBoards = true;
     OpenLeaderboard();

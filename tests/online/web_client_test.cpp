@@ -116,6 +116,8 @@ TEST_F(WebClient, TwoVariablesOfOneNameInOneSectionSendNothing) {
 }
 
 TEST_F(WebClient, OnlyA200Or201WithARecordGivesTheRecord) {
+    std::string emptyRows = R"({"leaderboards":[{"id":"coins","scores":[{})";
+    for (std::size_t row = 1; row < kMaxReplyValues; ++row) emptyRows += ",{}";
     const struct {
         int status;
         std::string body;
@@ -133,6 +135,7 @@ TEST_F(WebClient, OnlyA200Or201WithARecordGivesTheRecord) {
         {200, R"([1,2])", false, false, true},
         {200, R"({"leaderboards":[{"id":"coins","scores":[{"position":99999999999}]}]})", false, false, true},
         {200, R"({"leaderboards":[{"id":"co)", false, false, true},
+        {200, emptyRows + "]}]}", false, false, true},
     };
     for (const auto& [status, body, record, hasError, errorLine] : cases) {
         server.AlwaysReply({.status = status, .body = body});

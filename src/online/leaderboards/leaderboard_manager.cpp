@@ -104,16 +104,17 @@ void LeaderboardManager::GetScores(std::function<void(LeaderboardType type, cons
     if (!HasConsent() || !API) return;
     std::vector<std::string> ids;
     for (const auto& [id, type] : Types()) ids.push_back(id);
-    API->GetScores(ids, [callback = std::move(callback)](const std::string& id, const Scores& scores) {
-        const auto types = Types();
-        const auto known = std::ranges::find(types, id, &std::pair<std::string, LeaderboardType>::first);
-        if (known == types.end()) {
-            Log::Error("[leaderboard] the reply holds a board that this game does not know: {}",
-                       Network::JsonText::ForLog(id));
-            return;
-        }
-        callback(known->second, scores);
-    });
+    // A reply may hold thousands of boards; those that this game does not know are reported once.
+    API->GetScores(
+        ids, [callback = std::move(callback), reported = false](const std::string& id, const Scores& scores) mutable {
+            const auto types = Types();
+            const auto known = std::ranges::find(types, id, &std::pair<std::string, LeaderboardType>::first);
+            if (known != types.end()) return callback(known->second, scores);
+            if (!std::exchange(reported, true)) {
+                Log::Error("[leaderboard] the reply holds a board that this game does not know: {}",
+                           Network::JsonText::ForLog(id));
+            }
+        });
 }
 
 } // namespace Extensions::Ostrovane::UI::Leaderboards

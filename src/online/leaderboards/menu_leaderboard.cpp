@@ -32,6 +32,17 @@ struct Flags {
     std::map<std::string, Sprite> byCode;
 };
 
+/// The rows that a board has room for.
+Scores Shown(const Scores& scores) {
+    const auto end = scores.begin() + static_cast<std::ptrdiff_t>(std::min(scores.size(), MenuLeaderboard::kMaxRows));
+    Scores shown(scores.begin(), end);
+    if (std::ranges::none_of(shown, &Network::ScoreResource::IsMine)) {
+        const auto mine = std::ranges::find_if(end, scores.end(), &Network::ScoreResource::IsMine);
+        if (mine != scores.end()) shown.push_back(*mine);
+    }
+    return shown;
+}
+
 /// The player as the boards call them.
 std::string PlayerName() {
     const std::string name = WithProperties::Cloud().UserName();
@@ -118,10 +129,14 @@ void MenuLeaderboard::FetchAndShow() {
 }
 
 void MenuLeaderboard::Render(LeaderboardType type, const Scores& scores) {
-    MainThreadQueue::Post(*this, [this, type, scores] { Fill(type, scores); });
+    const bool posted = _waiting.contains(type);
+    _waiting[type] = Shown(scores);
+    if (!posted) MainThreadQueue::Post(*this, [this, type] { Fill(type); });
 }
 
-void MenuLeaderboard::Fill(LeaderboardType type, Scores scores) {
+void MenuLeaderboard::Fill(LeaderboardType type) {
+    Scores scores = std::move(_waiting.at(type));
+    _waiting.erase(type);
     // A reply that comes after the screen has closed belongs to no screen.
     if (!IsLive()) return;
     std::vector<Handle<Object>>& rows = _scoresGOs[type];

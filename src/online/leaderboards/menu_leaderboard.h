@@ -70,6 +70,9 @@ public:
     static constexpr std::string_view LEADERBOARD_TAB_REFRESH_EVENT_NAME = "LEADERBOARD_TAB_REFRESH";
     static constexpr std::string_view LEADERBOARD_OPEN_EVENT_NAME = "LEADERBOARD_OPEN";
     static constexpr std::string_view AUTH_SIGNED_IN_EVENT_NAME = "AUTH_SIGNED_IN";
+    /// A board shows the first rows of its reply up to this many, and the player's own row besides when it lies
+    /// further down: nobody scrolls past them, and each row is a handful of objects on the screen.
+    static constexpr std::size_t kMaxRows = 100;
 
     /// The rows of the player, of the leaders and of anyone else.
     Template myRow, topRow, row;
@@ -92,12 +95,13 @@ private:
     void SendAndShow();
     void FetchAndShow();
     void OnConsentClosed(bool agreed);
+    /// The board's rows are replaced in the next frame, by the last of its boards that a reply holds.
     void Render(LeaderboardType type, const Scores& scores);
-    /// Replaces the rows of one board.
-    void Fill(LeaderboardType type, Scores scores);
+    void Fill(LeaderboardType type);
     void ShowEmpty(LeaderboardType type, bool empty) const;
 
     std::map<LeaderboardType, std::vector<Handle<Object>>> _scoresGOs;
+    std::map<LeaderboardType, Scores> _waiting; // the rows to show in the next frame
 };
 
 /// Opens the leaderboards.

@@ -33,8 +33,9 @@ template <class Response>
 using Completion = std::function<void(std::optional<Response> response, std::optional<std::string> error)>;
 
 /// The small client through which the game talks to the maker's web service: JSON both ways and the bare token in
-/// "Authorization". A request is a routine that the caller starts on its own component; it never blocks a frame,
-/// has no time limit and is never repeated, and it ends unanswered with the component.
+/// "Authorization". A request is a routine that the caller starts on its own component; it never blocks a frame and
+/// is never repeated, it ends unanswered with the component, and a transfer that the web client gives up on waiting
+/// for ends as a network error.
 class API {
 public:
     static constexpr std::string_view CONTENT_TYPE_JSON = "application/json";

@@ -116,6 +116,17 @@ Json Write(const T& value) {
     }
 }
 
+/// Every value of the tree, itself included, counting no further than `limit`. The tree is known to be shallow.
+std::size_t CountValues(const Json& json, std::size_t limit) {
+    std::size_t count = 1;
+    if (!json.is_structured()) return count;
+    for (const Json& item : json) {
+        if (count > limit) break;
+        count += CountValues(item, limit - count);
+    }
+    return count;
+}
+
 [[noreturn]] void Mistyped(std::string_view name, std::string_view expected) {
     throw std::runtime_error(fmt::format("the member \"{}\" is not {}", name, expected));
 }
@@ -162,6 +173,7 @@ void Read(const Json& json, std::string_view name, T& into) {
     } else if constexpr (requires { into.emplace_back(); }) {
         if (!json.is_array()) Mistyped(name, "a list");
         into.clear();
+        into.reserve(json.size());
         for (const Json& item : json) Read(item, name, into.emplace_back());
     } else {
         ReadRecord(json, name, into);
@@ -188,6 +200,9 @@ Response FromJson(std::string_view text) {
     if (!Engine::IsShallowJson(text)) throw std::runtime_error(fmt::format("the reply is {}", JsonText::kTooDeep));
     const Json json = Json::parse(JsonText::ValidUtf8(text), nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("the reply is not JSON");
+    if (CountValues(json, kMaxReplyValues) > kMaxReplyValues) {
+        throw std::runtime_error("the reply is unreadable: it holds too many values");
+    }
     Response record;
     ReadRecord(json, "reply", record);
     return record;

@@ -131,12 +131,18 @@ struct PropertiesLoadVariablesResponse {
     std::vector<PropertyResource> Sections;
 };
 
+/// A reply that holds more values than this, its members and list items at every level counted, is unreadable. No
+/// record of the service holds more than a few thousand; a megabyte of empty rows would hold the game up for several
+/// frames and take a hundred times its size in memory before any screen could leave most of them out.
+inline constexpr std::size_t kMaxReplyValues = 20000;
+
 /// Compact, with every member, in the order of the wire.
 template <class Request>
 std::string ToJson(const Request& record);
 
 /// Missing and null members keep their defaults, and unknown ones are ignored. Throws `std::runtime_error` when the
-/// text is not such a record or nests too deep to be read; the message never quotes the text, which may hold a token.
+/// text is not such a record, nests too deep or holds too many values; the message never quotes the text, which may
+/// hold a token.
 template <class Response>
 Response FromJson(std::string_view text);
 
