@@ -42,7 +42,7 @@ public:
 /// One transfer. Destroying it breaks the transfer off.
 class CurlHttpClient::Job {
 public:
-    Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer)
+    Job(CURLM* multi, HttpRequest request, std::weak_ptr<HttpTransfer> transfer, std::chrono::milliseconds patience)
         : _multi(multi), _request(std::move(request)), _transfer(std::move(transfer)) {
         if (!_easy) throw std::bad_alloc();
         if (!std::ranges::all_of(_request.headers, IsSound)) {
@@ -50,6 +50,7 @@ public:
             return;
         }
         SetUpConnection();
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(patience.count()));
         SetUpMessage();
         if (const CURLMcode code = curl_multi_add_handle(_multi, _easy.get())) _refusal = curl_multi_strerror(code);
     }
@@ -133,7 +134,8 @@ private:
     std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> _easy{curl_easy_init()};
 };
 
-CurlHttpClient::CurlHttpClient(std::string host) : _host(std::move(host)) {
+CurlHttpClient::CurlHttpClient(std::string host, std::chrono::milliseconds patience)
+    : _host(std::move(host)), _patience(patience) {
     while (_host.ends_with('/')) _host.pop_back();
 }
 
@@ -142,7 +144,7 @@ CurlHttpClient::~CurlHttpClient() = default;
 std::shared_ptr<const HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
     if (!_library) _library = std::make_unique<Library>();
     auto transfer = std::make_shared<HttpTransfer>(HttpTransfer{.url = request.url});
-    _jobs.push_back(std::make_unique<Job>(_library->multi, std::move(request), transfer));
+    _jobs.push_back(std::make_unique<Job>(_library->multi, std::move(request), transfer, _patience));
     return transfer;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/services/http_client.h"
 
+#include <chrono>
+
 namespace Platform {
 
 /// Real requests over HTTP and HTTPS, moved along once a frame. Certificates are checked. A redirect is reported by its
@@ -10,8 +12,11 @@ class CurlHttpClient final : public Engine::HttpClient {
 public:
     /// A longer reply is a network error.
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
+    /// A transfer that has not ended by then is a network error, so that a server that never answers, or answers a
+    /// byte at a time, holds no request up for good.
+    static constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(30);
 
-    explicit CurlHttpClient(std::string host);
+    explicit CurlHttpClient(std::string host, std::chrono::milliseconds patience = kPatience);
     ~CurlHttpClient() override;
 
     std::string Host() const override { return _host; }
@@ -26,6 +31,7 @@ private:
     class Job;
 
     std::string _host;
+    std::chrono::milliseconds _patience;
     std::unique_ptr<Library> _library; // started by the first request
     std::vector<std::unique_ptr<Job>> _jobs;
 };

@@ -78,6 +78,23 @@ TEST_F(CurlHttpClientTest, DistrustsACertificateThatNoAuthoritySigned) {
     EXPECT_THAT(impostor.requests, IsEmpty());
 }
 
+TEST_F(CurlHttpClientTest, AServerThatNeverAnswersIsANetworkErrorOnceThePatienceRunsOut) {
+    CurlHttpClient impatient(server.Host(), std::chrono::milliseconds(300));
+    server.NeverReply();
+    const auto transfer = impatient.Send({.url = server.Host()});
+    server.Serve(impatient);
+    ASSERT_EQ(server.requests.size(), 1);
+
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !transfer->done && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+        impatient.Poll();
+    }
+
+    EXPECT_THAT(*transfer, FieldsAre(_, true, true, 0, "", HasSubstr("Timeout")));
+    EXPECT_EQ(impatient.TransferCount(), 0);
+}
+
 TEST_F(CurlHttpClientTest, ASilentServerHoldsUpNeitherAFrameNorTheEnd) {
     server.NeverReply();
     auto abandoned = client.Send({.url = server.Host()});
