@@ -37,7 +37,6 @@ TEST_F(TapTour, EveryScreenIsReachedByTouchesAndLeftAgainAndABattleStillStarts) 
     // The start menu's ways out, each with its way back.
     Visit("UpgradeButton", "MENU_UPGRADES", "Improvements.BackButton", kStartMenu);
     Visit("DailyBonusButton", "MENU_DAILY_BONUS", "DailyBonusCloseButton", kStartMenu);
-    Visit("GetCoinManager.OpenGetCoin", "GetCoinManager.GetCoinOne", "GetCoinManager.CloseGetCoin", kStartMenu);
     ASSERT_TRUE(RunUntilButton("Buttons.LeaderboardButton"));
     game->Tap("Buttons.LeaderboardButton");
     ASSERT_TRUE(RunUntilButton("Consent.Agree"));

@@ -2,14 +2,12 @@
 
 #include "framework/utilities/format_number.h"
 #include "game/meta/coins/get_coin_manager.h"
-#include "game/meta/rewards/rewarded_advert.h"
 
 namespace Shardvane::Content {
 namespace {
 
 Element CoinsAdvertButton(Object& parent, std::string name, std::uint64_t coins) {
-    const Element button = AdvertButton(parent, std::move(name), fmt::format("+{}", FormatNumber::ToKMB(coins)));
-    return button.Width(kFill).With<RewardedAdvert>();
+    return AdvertButton(parent, std::move(name), fmt::format("+{}", FormatNumber::ToKMB(coins))).Width(kFill);
 }
 
 } // namespace
@@ -26,12 +24,13 @@ GetCoinManager& AddCoinsPanel(Object& parent) {
         .clicked.Connect(panel, &GetCoinManager::CloseGetCoin);
     Showcase(dialog, "Image/Rewards/coins_large", Theme::kGold, 300);
     Body(dialog, Translated("ui.coins.text")).TextAligned(TextAlign::Centre);
-    const Element one = CoinsAdvertButton(dialog, "GetCoinManager.GetCoinOne", panel.countCount);
-    one.Part<UiButton>().clicked.Connect(panel, &GetCoinManager::GetCoinOne);
-    panel.one = one;
-    const Element ten = CoinsAdvertButton(dialog, "GetCoinManager.GetCoinTen", panel.countCount * kTimes).Pulsing();
-    ten.Part<UiButton>().clicked.Connect(panel, &GetCoinManager::GetCoinTen);
-    panel.ten = ten;
+    CoinsAdvertButton(dialog, "GetCoinManager.GetCoinOne", panel.countCount)
+        .Part<UiButton>()
+        .clicked.Connect(panel, &GetCoinManager::GetCoinOne);
+    CoinsAdvertButton(dialog, "GetCoinManager.GetCoinTen", panel.countCount * kTimes)
+        .Pulsing()
+        .Part<UiButton>()
+        .clicked.Connect(panel, &GetCoinManager::GetCoinTen);
     return panel;
 }
 

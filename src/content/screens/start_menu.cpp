@@ -1,10 +1,8 @@
 #include "content/screens/start_menu.h"
 
 #include "content/kit/kit.h"
-#include "content/screens/coins_panel.h"
 #include "content/screens/leaderboard.h"
 #include "game/meta/coins/coin_texts.h"
-#include "game/meta/coins/get_coin_manager.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/garage/menu_improvements.h"
 #include "game/meta/home/home_menu.h"
@@ -19,12 +17,7 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     gate.topGroup = topGroup;
 
     const Element page = Page(screen);
-    auto& coinsPanel = AddCoinsPanel(screen);
-    const Element balance =
-        AsButton(Pill(page).Height(Theme::kTouchSize), "GetCoinManager.OpenGetCoin").Align(Anchor::kCentre);
-    CoinAmount(balance).With<ProgressCoins>();
-    Icon(balance, "plus", 56).Tint(Theme::kGreenText);
-    balance.Part<UiButton>().clicked.Connect(coinsPanel, &GetCoinManager::OpenGetCoin);
+    CoinAmount(Pill(page).Height(Theme::kTouchSize).Align(Anchor::kCentre)).With<ProgressCoins>();
     Spacer(page);
     Picture(page, "Image/Brand/logo");
     Spacer(page);

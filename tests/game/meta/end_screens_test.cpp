@@ -173,20 +173,7 @@ TEST_F(EndScreens, TheOfferCountsDownItsWholeSecondsFromFiveToOneInItsRing) {
     EXPECT_THAT(shown, testing::ElementsAre("5", "4", "3", "2", "1"));
 }
 
-TEST_F(EndScreens, AnAdvertClosedWithoutRewardGivesTheButtonAndTheMusicBack) {
-    const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
-    ASSERT_TRUE(RunUntilButton("GetCoinManager.OpenGetCoin"));
-    ASSERT_TRUE(RunUntil(isLobbyPlaying));
-    game->Tap("GetCoinManager.OpenGetCoin");
-    game->Tap("GetCoinManager.GetCoinOne");
-    EXPECT_FALSE(isLobbyPlaying());
-    game->Tap("Advert.Close");
-    game->RunFrames();
-    EXPECT_TRUE(isLobbyPlaying());
-    EXPECT_EQ(TextOf("GetCoinManager.GetCoinOne"), "+1K");
-    EXPECT_EQ(Coins(), 0);
-    game->Tap("GetCoinManager.CloseGetCoin");
-
+TEST_F(EndScreens, AnAdvertClosedWithoutRewardGivesTheButtonBack) {
     StartBattle();
     Die();
     game->Tap("ContinueButton:ADS");

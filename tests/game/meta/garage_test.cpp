@@ -1,4 +1,5 @@
 #include "channel/sdk_manager.h"
+#include "channel/video_message.h"
 #include "framework/common/event_manager.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_event_type.h"
@@ -8,6 +9,8 @@
 #include "game/data/screen_names.h"
 #include "game/data/ship_properties.h"
 #include "game/data/support_properties.h"
+#include "game/meta/coins/coin_texts.h"
+#include "game/meta/coins/get_coin_manager.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/garage/guns/weapons.h"
 #include "game/meta/garage/menu_improvements.h"
@@ -202,6 +205,52 @@ TEST_F(Garage, EachTabPressedAgainPutsItsRowsAwayAndTheGarageOpensOnTheGunsWhate
     EXPECT_TRUE(menu.paodanGroup->IsActiveSelf());
     EXPECT_FALSE(menu.coinGroup->IsActiveSelf());
     EXPECT_FALSE(SdkManager::Instance()->isShowPaodan);
+}
+
+TEST_F(Garage, OnlyTheGaragesShopButtonOpensTheCoinsPanelWhichPaysEachAdvertOnceAndLeavesTheMusicAlone) {
+    ASSERT_TRUE(RunUntilButton("UpgradeButton"));
+    // The start menu shows the balance, and nothing to press on it.
+    const Object& startMenu = *GameManager::Instance()->menuGroup;
+    EXPECT_FALSE(startMenu.GetInChildren<GetCoinManager>());
+    const auto* balance = startMenu.GetInChildren<Scenes::GameScene::ProgressCoins>();
+    ASSERT_TRUE(balance);
+    EXPECT_FALSE(balance->Owner().GetInParents<UiButton>());
+
+    OpenGarage(0);
+    const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
+    ASSERT_TRUE(RunUntil(isLobbyPlaying));
+    const auto textOf = [this](std::string_view button) { return game->ReadState().FindButton(button)->text; };
+    const auto report = [](int videoId) {
+        const VideoMessage reward{.videoType = "RewardAd", .videoId = videoId, .result = 1};
+        SdkManager::Instance()->AndroidCallBackUnity(reward.ToJson());
+    };
+    game->Tap("ShopButton");
+    game->Tap("GetCoinManager.GetCoinOne");
+    ASSERT_TRUE(game->ReadState().advert);
+    EXPECT_TRUE(isLobbyPlaying());
+    game->Tap("Advert.Close");
+    game->RunFrames();
+    EXPECT_EQ(GameProperties::Instance().Coins(), 0);
+    EXPECT_EQ(textOf("GetCoinManager.GetCoinOne"), "+1K");
+
+    game->Tap("GetCoinManager.GetCoinTen");
+    game->EndAdvert(true);
+    game->RunFrames();
+    EXPECT_EQ(GameProperties::Instance().Coins(), 10'000);
+    EXPECT_FALSE(IsShown("GetCoinManager.GetCoinTen"));
+    // The channel may tell of an advert again, and of the one closed before.
+    report(1002);
+    report(1001);
+    EXPECT_EQ(GameProperties::Instance().Coins(), 10'000);
+
+    game->Tap("ShopButton");
+    EXPECT_EQ(textOf("GetCoinManager.GetCoinTen"), "+10K");
+    game->Tap("GetCoinManager.GetCoinOne");
+    game->EndAdvert(true);
+    game->RunFrames();
+    report(1001);
+    EXPECT_EQ(GameProperties::Instance().Coins(), 11'000);
+    EXPECT_TRUE(isLobbyPlaying());
 }
 
 TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {

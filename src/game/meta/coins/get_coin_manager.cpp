@@ -1,8 +1,8 @@
 #include "game/meta/coins/get_coin_manager.h"
 
+#include "channel/sdk_manager.h"
 #include "game/data/game_properties.h"
 #include "game/data/saturating.h"
-#include "game/meta/rewards/rewarded_advert.h"
 
 using namespace Shardvane;
 
@@ -14,16 +14,14 @@ constexpr std::uint64_t kTen = 10;
 
 } // namespace
 
-void GetCoinManager::OpenGetCoin() { Owner().SetActive(true); }
-
 void GetCoinManager::GetCoinOne() {
     Log::Info("看视频领取");
-    one->Show(kOneAdvert, BindTo(*this, &GetCoinManager::WatchVideoSuccess));
+    Request(kOneAdvert, &GetCoinManager::WatchVideoSuccess);
 }
 
 void GetCoinManager::GetCoinTen() {
     Log::Info("看视频10倍领取");
-    ten->Show(kTenAdvert, BindTo(*this, &GetCoinManager::WatchVideoSuccessTen));
+    Request(kTenAdvert, &GetCoinManager::WatchVideoSuccessTen);
 }
 
 void GetCoinManager::CloseGetCoin() {
@@ -34,6 +32,18 @@ void GetCoinManager::CloseGetCoin() {
 void GetCoinManager::WatchVideoSuccess() { Pay(countCount); }
 
 void GetCoinManager::WatchVideoSuccessTen() { Pay(Saturating::Multiply(countCount, kTen)); }
+
+void GetCoinManager::Request(int videoId, void (GetCoinManager::*pay)()) {
+    const Handle<SdkManager> sdk = SdkManager::Instance();
+    if (!sdk) return;
+    const int request = _unpaid = ++_requests;
+    const auto paid = [this, request, pay] {
+        if (_unpaid != request) return;
+        _unpaid = 0;
+        (this->*pay)();
+    };
+    sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, paid), "", videoId);
+}
 
 void GetCoinManager::Pay(std::uint64_t coins) {
     GameProperties::Instance().Reward(coins);

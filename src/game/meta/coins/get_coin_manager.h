@@ -4,19 +4,11 @@
 
 #include <cstdint>
 
-namespace Shardvane::Scenes::GameScene {
-class RewardedAdvert;
-}
-
 /// A panel that pays coins for watching a rewarded advert: a sum, or ten times as much for a longer one.
 class GetCoinManager final : public Engine::Component {
 public:
     std::uint64_t countCount = 1000;
 
-    Engine::Handle<Shardvane::Scenes::GameScene::RewardedAdvert> one;
-    Engine::Handle<Shardvane::Scenes::GameScene::RewardedAdvert> ten;
-
-    void OpenGetCoin();
     void GetCoinOne();
     void GetCoinTen();
     void CloseGetCoin();
@@ -24,5 +16,12 @@ public:
     void WatchVideoSuccessTen();
 
 private:
+    /// Asks for the advert; its reward pays once, however often the channel reports it, and not at all once a later
+    /// request has been made.
+    void Request(int videoId, void (GetCoinManager::*pay)());
     void Pay(std::uint64_t coins);
+
+    int _requests = 0;
+    /// The request whose reward has not been paid yet, or 0.
+    int _unpaid = 0;
 };
