@@ -2,6 +2,7 @@
 
 #include "content/kit/field_kit.h"
 #include "content/kit/theme.h"
+#include "engine/graphics/world_text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/point_effector.h"
 #include "engine/physics/rigid_body.h"
@@ -21,6 +22,8 @@ constexpr std::string_view kBreakGood = "Prefabs/Particles/BonusBreakGreen";
 constexpr std::string_view kBreakBad = "Prefabs/Particles/BonusBreakRed";
 constexpr std::string_view kFrost = "Prefabs/Bonuses/Freezing";
 constexpr float kItemRadius = 0.3f;
+/// From the item's centre to its name's, just clear of the capsule's rim.
+constexpr float kNameBelow = -0.48f;
 /// The field's width, from wall to wall.
 constexpr float kFieldWidth = 5.62f;
 
@@ -54,14 +57,18 @@ void AddItem() {
         item.rb->SetFixedRotation(true);
         item.rb->SetGravityScale(0.35f);
         object.Add<CircleCollider>(kItemRadius, true);
-        // Wide enough to show round the opaque capsule, so that a good item glows green and a bad one red.
-        item.halo = AddLook(object, {.art = "Particles/glow",
-                                     .scale = 3.2f,
-                                     .order = Depth::kCoin + 1,
-                                     .color = Theme::kGreen.WithAlpha(1),
-                                     .additive = true});
         AddLook(object, {.art = "Bonuses/capsule", .scale = 0.55f, .order = Depth::kCoin + 2});
         item.sr = AddLook(object, {.art = "Bonuses/SHIELD", .scale = 0.42f, .order = Depth::kCoin + 3});
+        // The name under the capsule, white on a heavy dark edge so that it reads on the brightest of the backgrounds,
+        // and kept whole on the screen when the item falls along a wall.
+        auto& name = object.AddChild("Name").Add<WorldText>("", SortingLayer::Default, Depth::kCoin + 4);
+        name.Owner().local.position = Vec3(0, kNameBelow, 0);
+        name.size = Theme::kCaptionSize / kPixelsPerUnit;
+        name.color = Theme::kText;
+        name.outline = 0.2f;
+        name.outlineColor = Theme::kInk;
+        name.keepOnScreen = true;
+        item.tmpText = name;
         item.prefDestroyFloorPrtcl_GREEN = Template::Require(kBreakGood);
         item.prefDestroyFloorPrtcl_RED = Template::Require(kBreakBad);
     });

@@ -3,6 +3,8 @@
 #include "engine/core/object.h"
 #include "engine/graphics/painter.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void WorldText::Draw(Painter& painter) const {
@@ -13,8 +15,13 @@ void WorldText::Draw(Painter& painter) const {
     const float width = _layout.Size().x;
     const float fitted = maxWidth > 0 && width * size > maxWidth ? maxWidth / width : size;
     const Pose pose = Owner().DrawnPose();
-    painter.DrawText(_layout, painter.Project(Vec2(pose.position)), {color, outline, outlineColor},
-                     fitted * std::abs(pose.scale.y) * kPixelsPerUnit);
+    const float scale = fitted * std::abs(pose.scale.y) * kPixelsPerUnit;
+    Vec2 centre = painter.Project(Vec2(pose.position));
+    if (keepOnScreen) {
+        const float half = std::min((width / 2 + outline) * scale, kReferenceSize.x / 2);
+        centre.x = std::clamp(centre.x, half, kReferenceSize.x - half);
+    }
+    painter.DrawText(_layout, centre, {color, outline, outlineColor}, scale);
 }
 
 } // namespace Engine

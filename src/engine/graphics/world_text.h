@@ -27,6 +27,8 @@ public:
     /// Its thickness as a share of the size.
     float outline = 0.09f;
     Color outlineColor = Color::Hex(0x070a1c);
+    /// Slides along its line to stay whole on the screen: for a label that follows something out to the edge.
+    bool keepOnScreen = false;
 
     void Draw(Painter& painter) const override;
 

@@ -1,4 +1,5 @@
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/frame.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -213,6 +214,29 @@ TEST_F(DrawingTest, ANumberIsCentredUprightOutlinedAndShrunkToFit) {
     number.text = "888888";
     number.maxWidth = 2;
     EXPECT_NEAR(Extent(&Bitmap::Pixel::r).Size().x, 190, 6);
+}
+
+// A label that follows something to the edge of the screen slides back along its line to show whole, outline too.
+TEST_F(DrawingTest, ALabelKeptOnTheScreenShowsWholeAtEitherEdge) {
+    auto& label = Object::Create("label").Add<WorldText>("FAR_OUT_LABEL");
+    label.size = 0.5f;
+    label.color = kRed;
+    label.outlineColor = kGreen;
+    label.keepOnScreen = true;
+    label.Owner().MoveTo({0, 1});
+    const Rect whole = Extent(&Bitmap::Pixel::g);
+    EXPECT_NEAR(whole.Centre().x, 270, 2) << "where it fits, it stays where it is";
+
+    for (const float x : {Camera::kHalfWidth, -Camera::kHalfWidth}) {
+        label.Owner().MoveTo({x, 1});
+        const Rect shown = Extent(&Bitmap::Pixel::g);
+        EXPECT_GT(shown.min.x, 0);
+        EXPECT_LT(shown.max.x, 540);
+        EXPECT_NEAR(shown.Size().x, whole.Size().x, 2);
+        EXPECT_NEAR(shown.Centre().y, whole.Centre().y, 2) << "on its own line";
+    }
+    label.keepOnScreen = false;
+    EXPECT_EQ(Extent(&Bitmap::Pixel::g).min.x, 0) << "cut off, as any other text";
 }
 
 TEST_F(DrawingTest, TextIsStillRightAfterMoreLettersThanTheAtlasHolds) {

@@ -190,6 +190,36 @@ INSTANTIATE_TEST_SUITE_P(Things, Lightning,
                                                    false}),
                          [](const testing::TestParamInfo<InTheBand>& row) { return std::string(row.param.name); });
 
+// A falling item says what it holds: the bonus's picture in green when it helps and in red when it hinders, and the
+// bonus's name.
+class FallingItem : public BonusesTest, public testing::WithParamInterface<TypeBonus> {};
+
+TEST_P(FallingItem, ShowsItsBonusesPictureInItsColourAndItsName) {
+    StartBattle();
+    const TypeBonus type = GetParam();
+    BaseBonusInGameComponent& item = BonusesManager::CreateInGame(type);
+    item.Owner().MoveTo({0, 3});
+    item.Owner().SetActive(true);
+    game->RunFrames();
+
+    ASSERT_TRUE(item.sr);
+    EXPECT_EQ(item.sr->sprite, BonusesManager::Instance()->Sprites[type]);
+    EXPECT_EQ(item.sr->color, BonusesManager::IsGood(type) ? BonusesManager::GOOD_COLOR : BonusesManager::BAD_COLOR);
+    ASSERT_TRUE(item.tmpText);
+    EXPECT_TRUE(item.tmpText->Owner().IsActive());
+    EXPECT_EQ(item.tmpText->text, NameOf(type));
+    for (const Engine::Object* child : item.Owner().Children()) {
+        const auto* picture = child->Get<Engine::SpriteRenderer>();
+        if (picture && picture != item.sr.Get()) {
+            EXPECT_EQ(picture->color, Engine::Color{}) << "only the picture is tinted";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonuses, FallingItem,
+                         testing::Values(TypeBonus::SHIELD, TypeBonus::SLOW_SPEED_RATE, TypeBonus::FREEZING),
+                         [](const testing::TestParamInfo<TypeBonus>& row) { return std::string(NameOf(row.param)); });
+
 TEST_F(BonusesTest, AWinBreaksTheFallingItemsUncaught) {
     StartBattle();
     BonusesManager::CreateInGame(TypeBonus::SHIELD).Owner().MoveTo({1, 3});

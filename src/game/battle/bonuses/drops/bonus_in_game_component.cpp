@@ -41,8 +41,10 @@ void BonusInGameComponent::Continue() {
 
 void BonusInGameComponent::OnStart() {
     if (Data) {
-        if (sr) sr->sprite = Data->Sprite;
-        if (halo) halo->color = Data->Color.WithAlpha(halo->color.a);
+        if (sr) {
+            sr->sprite = Data->Sprite;
+            sr->color = Data->Color;
+        }
         if (tmpText) tmpText->text = std::string(NameOf(Data->Type));
     }
     if (rb) rb->AddForce({Random::Float(-20, 20), Random::Float(0, 100)});

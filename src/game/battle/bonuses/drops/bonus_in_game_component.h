@@ -19,14 +19,12 @@ struct TypeBonusData {
     TypeBonus Type{};
 };
 
-/// A falling item.
+/// A falling item: the bonus's picture in its colour, and its name.
 class BaseBonusInGameComponent : public BaseGameObject {
 public:
     std::optional<TypeBonusData> Data;
 
     Handle<SpriteRenderer> sr;
-    /// The glow behind the picture, which takes the item's colour.
-    Handle<SpriteRenderer> halo;
     Handle<WorldText> tmpText;
     Template prefDestroyFloorPrtcl_RED;
     Template prefDestroyFloorPrtcl_GREEN;
