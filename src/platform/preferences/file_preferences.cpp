@@ -1,7 +1,11 @@
 #include "platform/preferences/file_preferences.h"
 
+#include "engine/core/nesting.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -17,8 +21,62 @@ std::string Pack(const Json& json) {
     return bytes;
 }
 
+/// Stops a reading of CBOR where its arrays and maps nest too deep: the reading that builds the tree takes stack at
+/// every level.
+class NestingCheck final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*size*/) override { return ++_depth <= Engine::kMaxNesting; }
+    bool key(string_t& /*value*/) override { return true; }
+    bool end_object() override { return --_depth, true; }
+    bool start_array(std::size_t /*size*/) override { return ++_depth <= Engine::kMaxNesting; }
+    bool end_array() override { return --_depth, true; }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*failure*/) override {
+        return false;
+    }
+
+private:
+    std::size_t _depth = 0;
+};
+
+/// Nothing when the bytes are not one whole CBOR value, or one that nests too deep.
+std::optional<Json> Unpack(std::string_view bytes) {
+    NestingCheck check;
+    if (!Json::sax_parse(bytes, &check, Json::input_format_t::cbor)) return std::nullopt;
+    Json json = Json::from_cbor(bytes, true, false);
+    return json.is_discarded() ? std::nullopt : std::optional(std::move(json));
+}
+
 Json Blob(std::string_view bytes) { return Json::binary({bytes.begin(), bytes.end()}); }
 std::string BytesOf(const Json& blob) { return {blob.get_binary().begin(), blob.get_binary().end()}; }
+
+/// The number, when it is a whole number within the range of the entries that the file holds.
+std::optional<int> WholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= std::numeric_limits<int>::max() ? std::optional(static_cast<int>(number)) : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return fits ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+/// The plain entries and the sealed ones, as they stand in the file: nothing unless the pair is two runs of bytes.
+std::optional<std::pair<std::string, std::string>> UnpackPair(std::string_view payload) {
+    const std::optional<Json> pair = Unpack(payload);
+    if (!pair || !pair->is_array() || pair->size() != 2 || !(*pair)[0].is_binary() || !(*pair)[1].is_binary()) {
+        return std::nullopt;
+    }
+    return std::pair(BytesOf((*pair)[0]), BytesOf((*pair)[1]));
+}
 
 std::string Frame(std::string_view payload) { return fmt::format("{}{}{}", kSignature, Checksum(payload), payload); }
 
@@ -55,11 +113,12 @@ void FilePreferences::DeleteKey(std::string_view key) { _plain.Change(key, std::
 void FilePreferences::OpenEncrypted(std::string_view password, std::string_view salt) {
     _cipher.emplace(password, salt);
     while (!_sealed.empty()) {
-        if (const auto opened = _cipher->Open(_sealed)) {
-            _encrypted.saved = Decode(*opened);
+        const auto opened = _cipher->Open(_sealed);
+        if (auto entries = opened ? Decode(*opened) : std::nullopt) {
+            _encrypted.saved = std::move(*entries);
             return;
         }
-        _file.Reject("the password does not open it");
+        _file.Reject(opened ? "it is damaged" : "the password does not open it");
         Load();
     }
 }
@@ -92,10 +151,12 @@ void FilePreferences::Load() {
     _encrypted.saved.clear();
     _sealed.clear();
     while (const auto contents = _file.Read()) {
-        if (const auto payload = Unframe(*contents)) {
-            const Json pair = Json::from_cbor(*payload);
-            _plain.saved = Decode(BytesOf(pair.at(0)));
-            _sealed = BytesOf(pair.at(1));
+        // A file that its checksum vouches for may still have been written by hand.
+        const auto payload = Unframe(*contents);
+        const auto pair = payload ? UnpackPair(*payload) : std::nullopt;
+        if (auto plain = pair ? Decode(pair->first) : std::nullopt) {
+            _plain.saved = std::move(*plain);
+            _sealed = pair->second;
             return;
         }
         _file.Reject("it is damaged");
@@ -114,15 +175,19 @@ std::string FilePreferences::Encode(const Entries& entries) {
     return Pack(json);
 }
 
-FilePreferences::Entries FilePreferences::Decode(std::string_view bytes) {
+std::optional<FilePreferences::Entries> FilePreferences::Decode(std::string_view bytes) {
+    const std::optional<Json> json = Unpack(bytes);
+    if (!json || !json->is_object()) return std::nullopt;
     Entries entries;
-    for (const auto& [key, value] : Json::from_cbor(bytes).get<Json::object_t>()) {
+    for (const auto& [key, value] : json->items()) {
         if (value.is_string()) {
             entries.emplace(key, value.get<std::string>());
         } else if (value.is_number_float()) {
             entries.emplace(key, value.get<float>());
+        } else if (const auto number = WholeNumber(value)) {
+            entries.emplace(key, *number);
         } else {
-            entries.emplace(key, value.get<int>());
+            return std::nullopt;
         }
     }
     return entries;

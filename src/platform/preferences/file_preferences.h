@@ -49,7 +49,8 @@ private:
     };
 
     static std::string Encode(const Entries& entries);
-    static Entries Decode(std::string_view bytes);
+    /// Nothing unless every entry is of a kind that the file holds.
+    static std::optional<Entries> Decode(std::string_view bytes);
 
     /// Takes the newest intact file, or starts empty.
     void Load();

@@ -1,8 +1,10 @@
 #include "platform/preferences/file_preferences.h"
 
+#include "platform/preferences/cipher.h"
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -137,6 +139,47 @@ TEST_F(FilePreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(SavedLevel(), 3);
     }
     EXPECT_THAT(ContentsOfEveryFile(), IsSupersetOf(damaged));
+}
+
+TEST_F(FilePreferencesTest, ContentsThatAreNotEntriesAreDamageThoughTheChecksumHolds) {
+    using Json = nlohmann::json;
+    const auto cbor = [](const Json& json) {
+        std::string bytes;
+        Json::to_cbor(json, bytes);
+        return bytes;
+    };
+    const auto blob = [](std::string_view bytes) { return Json::binary({bytes.begin(), bytes.end()}); };
+    const Cipher cipher("password", "salt");
+    const std::string entries = cbor({{"level", 9}});
+    const std::string deep = "\xa1\x65level" + std::string(200000, '\x81') + '\0';
+    const auto pair = [&](const Json& plain, const Json& sealed) { return cbor(Json::array({plain, sealed})); };
+    const std::string payloads[] = {
+        "\x1c",
+        cbor({{"level", 9}}),
+        cbor({1, 2}),
+        pair(blob(cbor({1})), blob(cipher.Seal(entries))),
+        pair(blob(cbor({{"level", {9}}})), blob(cipher.Seal(entries))),
+        pair(blob(cbor({{"level", {{"a", 9}}}})), blob(cipher.Seal(entries))),
+        pair(blob(cbor({{"level", 1LL << 40}})), blob(cipher.Seal(entries))),
+        pair(blob(deep), blob(cipher.Seal(entries))),
+        pair(blob(entries), cipher.Seal(entries)),
+        pair(blob(entries), blob(cipher.Seal(cbor({9})))),
+        pair(blob(entries), blob(cipher.Seal(deep))),
+    };
+    const auto lay = [this](std::string_view payload) {
+        std::ofstream(file, std::ios::binary) << "Shardvane preferences 1\n" << Checksum(payload) << payload;
+    };
+    lay(pair(blob(cbor({{"level", 7}})), blob(cipher.Seal(cbor({{"level", "7"}})))));
+    EXPECT_EQ(SavedLevel(), 7) << "a file laid out as the game writes it";
+
+    for (const std::string& payload : payloads) {
+        SaveLevel(*Start(), 1);
+        SaveLevel(*Start(), 2);
+        lay(payload);
+
+        EXPECT_EQ(SavedLevel(), 1);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("damaged")));
+    }
 }
 
 TEST_F(FilePreferencesTest, FilesThatThePasswordDoesNotOpenAreNeverOverwritten) {
