@@ -45,7 +45,8 @@ void AddArenaTemplates() {
     AddEffect(kDust, {Smoke(4, 0.5f)});
 
     Template::Add("Prefabs/Cursor", [](Object& cursor) {
-        SpriteRenderer& arrow = AddLook(cursor, {.art = "Arena/cursor", .scale = 0.8f, .color = Theme::kRedText});
+        SpriteRenderer& arrow = AddLook(
+            cursor, {.art = "Arena/cursor", .scale = 0.8f, .order = FieldDepth::kCursor, .color = Theme::kRedText});
         arrow.layer = SortingLayer::Gameplay;
         arrow.Disable();
         cursor.Add<Cursor>().sr = arrow;

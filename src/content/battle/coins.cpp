@@ -21,6 +21,7 @@ void AddFloatingText(std::string_view path, float seconds, float size) {
         auto& effect = object.Add<Coins::CoinsTextEffect>();
         effect.text = object.Add<WorldText>("", SortingLayer::Gameplay, 10);
         effect.text->color = Theme::kGoldText;
+        effect.text->keepOnScreen = true;
         effect.timeEffect = seconds;
         effect.START_FONT_SIZE = size;
         effect.END_FONT_SIZE = size * 1.3f;

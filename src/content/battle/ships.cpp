@@ -2,6 +2,7 @@
 
 #include "content/kit/field_kit.h"
 #include "content/kit/theme.h"
+#include "framework/components/in_view.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/battle/ship/player_effects.h"
@@ -9,6 +10,8 @@
 
 namespace Shardvane::Content {
 namespace {
+
+using Extensions::Ostrovane::Components::InView;
 
 /// The resting scale of a ship's object, in whose units the lengths below are given.
 constexpr float kShipScale = 0.7f;
@@ -30,6 +33,8 @@ struct BodyPlan {
     Color exhaust;
     /// The size of its art, gun and flame in the ship's units.
     float artScale = kArtScale;
+    /// Flies beside another ship: at the edge of the screen it is drawn turning back rather than stopping.
+    bool flanks = false;
 };
 
 /// A short sway, begun again for as long as the ship keeps moving.
@@ -65,9 +70,12 @@ ParticleSettings Thruster(Color color) {
 
 void BuildBody(Object& body, const BodyPlan& plan) {
     auto& data = body.Add<PlayerBodyData>();
+    // The ship may go a little past the screen's edge, and a support ship beside it further: what is drawn stays in.
+    Object& view = body.AddChild("View");
+    view.Add<InView>().rebounds = plan.flanks;
 
     // Only the hull leans, so that the gun always fires straight up.
-    Object& hull = body.AddChild("Hull");
+    Object& hull = view.AddChild("Hull");
     data.animatorTrack = hull.Add<StateAnimator>(AnimationSet({Lean("moveL", 7), Lean("moveR", -7)}));
     int order = plan.order;
 
@@ -81,7 +89,7 @@ void BuildBody(Object& body, const BodyPlan& plan) {
                                                .additive = true}));
     data.destroyable.emplace_back(nozzle);
 
-    data.gunContainer = body.AddChild("Gun");
+    data.gunContainer = view.AddChild("Gun");
     data.gunContainer->local.position.y = plan.gunY;
     data.gunContainer->SetScale(kGunScale);
     Object& barrel = data.gunContainer->AddChild("Mount").AddChild("Barrel");
@@ -96,7 +104,7 @@ void BuildBody(Object& body, const BodyPlan& plan) {
         data.destroyable.emplace_back(picture.Owner());
     }
 
-    Object& fire = body.AddChild("Thruster");
+    Object& fire = view.AddChild("Thruster");
     fire.local.position.y = plan.nozzleY;
     fire.SetActive(false);
     data.firePS = fire.Add<ParticleSystem>(Thruster(plan.exhaust));
@@ -144,7 +152,8 @@ void AddShipTemplates() {
                          .nozzleY = -0.36f,
                          .exhaust = Theme::kViolet,
                          // Its art is drawn small beside the ship's; this brings it to about two thirds of the ship.
-                         .artScale = 1.2f});
+                         .artScale = 1.2f,
+                         .flanks = true});
     });
 
     Template::Add(kSupport, [](Object& support) {

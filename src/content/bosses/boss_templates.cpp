@@ -71,22 +71,20 @@ void AddStone() {
         boss.animator = look.Owner().Add<StateAnimator>(AnimationSet({boom}));
         AddCrystalParticles(stone);
 
-        auto& number = stone.AddChild("Text").Add<WorldText>("", SortingLayer::Gameplay, kBossDepth + 3);
+        auto& number = stone.AddChild("Text").Add<WorldText>();
+        SetNumberLook(number);
         number.size = 0.4f;
         number.maxWidth = 0.7f;
-        number.color = Theme::kText;
-        number.outline = 0.14f;
         boss.textMesh = number;
     });
 }
 
 void AddHitPoints() {
     Template::Add(BossHasHitComponent::prefText, [](Object& text) {
-        auto& number = text.Add<WorldText>("", SortingLayer::Gameplay, kBossDepth + 3);
+        auto& number = text.Add<WorldText>();
+        SetNumberLook(number);
         number.size = 0.34f;
         number.maxWidth = 0.66f;
-        number.color = Theme::kText;
-        number.outline = 0.14f;
     });
 }
 

@@ -160,11 +160,10 @@ void AddCrystalTemplates() {
     Template::Add(BaseCrystalManager::prefCrystalBase, [](Object& crystal) { BuildCrystal(crystal, false); });
 
     Template::Add(HasHitComponent::prefTextHit, [](Object& text) {
-        auto& number = text.Add<WorldText>("", SortingLayer::Gameplay, kCrystalDepth + 3);
+        auto& number = text.Add<WorldText>();
+        SetNumberLook(number);
         number.size = 0.42f;
         number.maxWidth = 0.72f;
-        number.color = Theme::kText;
-        number.outline = 0.14f;
     });
 }
 

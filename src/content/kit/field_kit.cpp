@@ -14,6 +14,16 @@ SpriteRenderer& AddLook(Object& parent, const Look& look) {
     return renderer;
 }
 
+void SetNumberLook(WorldText& number) {
+    number.layer = SortingLayer::Gameplay;
+    number.order = FieldDepth::kNumbers;
+    number.color = Color::Hex(0xffffff);
+    number.outline = 0.14f;
+    number.backing = Sprite::Require("Image/Kit/disc");
+    number.backingColor = Color::Hex(0x070a1c).WithAlpha(0.55f);
+    number.keepOnScreen = true;
+}
+
 ParticleSettings Flash(Color color, float size, float seconds) {
     return {.sprite = Art("Particles/glow"),
             .burst = 1,

@@ -3,6 +3,7 @@
 #include "engine/core/resources.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
 #include "game/game.h"
 
 #include <initializer_list>
@@ -19,6 +20,22 @@ inline constexpr int kCoin = 20;
 inline constexpr int kSupportShip = 30;
 inline constexpr int kShip = 40;
 } // namespace Depth
+
+/// What lies over what within the gameplay sorting layer, where the crystals and bosses are drawn, and the pieces of
+/// the battle screen that stand on the field with them.
+namespace FieldDepth {
+/// The bonuses' rings and the hint beside them: over every gem and boss, under every number.
+inline constexpr int kChips = 16;
+/// The hit points written on crystals, stones and bosses, which stay readable over everything on the field.
+inline constexpr int kNumbers = 18;
+/// The backing of the bar at the top of the screen: the field passes under it, numbers and all.
+inline constexpr int kTopBand = 20;
+/// The marker of a crystal still above the screen, which shows on the bar's backing.
+inline constexpr int kCursor = 22;
+} // namespace FieldDepth
+
+/// What a hit-point number is drawn on, so that two of them side by side never read as one.
+void SetNumberLook(WorldText& number);
 
 /// The sprite at Image/`path`.
 Sprite Art(std::string_view path);

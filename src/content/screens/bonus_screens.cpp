@@ -1,5 +1,6 @@
 #include "content/screens/bonus_screens.h"
 
+#include "content/kit/field_kit.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/tutorial/hint_buttons.h"
 #include "game/battle/tutorial/menu_step_guides.h"
@@ -39,7 +40,10 @@ Handle<BonusGuideComponent> AddGuide(Object& canvas, TypeBonus type) {
 
 BonusScreenPieces AddBonusScreens(Object& canvas, Object& battleScreen) {
     BonusScreenPieces pieces;
-    const Element column = Column(battleScreen, Theme::kSmallGap).At(Anchor::kTopLeft, kColumnOffset);
+    // On the field's own layer, so that the crystals' numbers stay readable over the rings.
+    const Element column = Column(battleScreen, Theme::kSmallGap)
+                               .At(Anchor::kTopLeft, kColumnOffset)
+                               .With<Canvas>(SortingLayer::Gameplay, FieldDepth::kChips);
     for (const TypeBonus type : kValuesOf<TypeBonus>) {
         const std::size_t index = static_cast<std::size_t>(type);
         const std::string name(NameOf(type));
@@ -99,7 +103,9 @@ void AddSlowMotionHint(Object& canvas, Object& battleScreen) {
         .panel = screen;
     screen.Owner().SetActive(false);
 
-    const Element chip = RoundButton(battleScreen, "SlowMotionHintButton", "clock").At(Anchor::kTopRight, kHintOffset);
+    const Element chip = RoundButton(battleScreen, "SlowMotionHintButton", "clock")
+                             .At(Anchor::kTopRight, kHintOffset)
+                             .With<Canvas>(SortingLayer::Gameplay, FieldDepth::kChips);
     chip.Add<SlowMotionInfoComponent>();
     chip.Add<SlowMotionHintButton>().panel = screen;
 }

@@ -1,5 +1,6 @@
 #include "content/screens/hud.h"
 
+#include "content/kit/field_kit.h"
 #include "framework/ui/close_buttons.h"
 #include "game/battle/flow/progress_component.h"
 #include "game/battle/sound/settings_buttons.h"
@@ -51,6 +52,18 @@ Element BossTimer(Object& screen) {
     return timer;
 }
 
+/// The backing of the bar, drawn over the field and fading into it below: what comes in from above passes under the
+/// bar, numbers and all, and the bar reads as standing above the field. It flies away with the bar.
+void AddBand(Object& top) {
+    constexpr float kFade = 56;
+    const Element band = Group(top, "Band").Cover().With<Canvas>(SortingLayer::Gameplay, FieldDepth::kTopBand);
+    Picture(band, "").Cover().Tint(Theme::kInk.WithAlpha(0.94f));
+    Picture(band, "Image/Kit/fade")
+        .Size(kFill, kFade)
+        .On(Anchor::kBottom, {0, kFade / 2})
+        .Tint(Theme::kInk.WithAlpha(0.94f));
+}
+
 template <class Switch>
 void SettingRow(Object& panel, std::string button, std::string_view icon, std::string key) {
     const Element row = Card(panel);
@@ -76,6 +89,7 @@ Hud AddHud(Object& canvas) {
                             .Padding(Insets::Sides(24, 16))
                             .At(Anchor::kTop)
                             .With<Scenes::InitScene::TopPanelFlyComponent>();
+    AddBand(top);
     menu.crystalPanel = CrystalPanel(top, progress);
     menu.crystalLevelText = progress.levelText;
     const Element bossPanel = BossPanel(top);

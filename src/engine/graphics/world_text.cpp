@@ -4,6 +4,7 @@
 #include "engine/graphics/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -20,6 +21,10 @@ void WorldText::Draw(Painter& painter) const {
     if (keepOnScreen) {
         const float half = std::min((width / 2 + outline) * scale, kReferenceSize.x / 2);
         centre.x = std::clamp(centre.x, half, kReferenceSize.x - half);
+    }
+    if (backing) {
+        const float side = std::max(_layout.Size().x, 1.0f) * scale * backingScale;
+        painter.Draw(backing, Quad::Around(centre, Vec2(side)), backingColor.WithAlpha(backingColor.a * color.a));
     }
     painter.DrawText(_layout, centre, {color, outline, outlineColor}, scale);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/drawable.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/text_layout.h"
 
 #include <string>
@@ -29,6 +30,12 @@ public:
     Color outlineColor = Color::Hex(0x070a1c);
     /// Slides along its line to stay whole on the screen: for a label that follows something out to the edge.
     bool keepOnScreen = false;
+    /// Drawn behind the text, centred on it and as wide as the text or as tall as its size, whichever is more, and
+    /// tinted by `backingColor`; none when empty. It keeps texts that stand close together apart.
+    Sprite backing;
+    Color backingColor;
+    /// The backing's size as a share of the text's.
+    float backingScale = 1.3f;
 
     void Draw(Painter& painter) const override;
 

@@ -1,0 +1,142 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/drawable.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/world_text.h"
+#include "engine/ui/canvas.h"
+#include "game/battle/ship/bot.h"
+#include "game/battle/ship/player.h"
+#include "game/data/battle_properties.h"
+#include "support/game_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using Shardvane::BattleProperties;
+using Shardvane::Scenes::GameScene::Bot;
+using Shardvane::Scenes::GameScene::Player;
+
+/// What the player sees of the battle: what is drawn over what, and what stays on the screen.
+class FieldView : public GameTest {
+protected:
+    /// Where each of these is drawn among everything that is, from the back; -1 for one that is not drawn.
+    static std::vector<std::ptrdiff_t> PlacesOf(const std::vector<const Drawable*>& drawables) {
+        const std::span<const Drawable* const> order = Drawable::InDrawingOrder();
+        std::vector<std::ptrdiff_t> places;
+        for (const Drawable* drawable : drawables) {
+            const auto found = std::ranges::find(order, drawable);
+            places.push_back(found == order.end() ? -1 : found - order.begin());
+        }
+        return places;
+    }
+
+    template <class Kind>
+    static void Collect(const Object& object, std::vector<const Drawable*>& found) {
+        if (!object.IsActive()) return;
+        if (const Kind* drawable = object.Get<Kind>(); drawable && drawable->IsEnabled()) found.push_back(drawable);
+        for (const Object* child : object.Children()) Collect<Kind>(*child, found);
+    }
+
+    /// The canvas of the battle screen's piece of that name, drawn apart from the screen's own.
+    static const Canvas* CanvasNamed(std::string_view name) {
+        for (const Drawable* drawable : Drawable::InDrawingOrder()) {
+            const auto* canvas = dynamic_cast<const Canvas*>(drawable);
+            if (canvas && canvas->Owner().name == name) return canvas;
+        }
+        return nullptr;
+    }
+
+    /// The left and right edges of every picture below the object, as it is drawn now.
+    static std::pair<float, float> DrawnExtent(const Object& ship) {
+        std::vector<const Drawable*> pictures;
+        Collect<SpriteRenderer>(ship, pictures);
+        float left = INFINITY;
+        float right = -INFINITY;
+        for (const Drawable* drawable : pictures) {
+            const auto& picture = static_cast<const SpriteRenderer&>(*drawable);
+            if (!picture.sprite) continue;
+            const Pose pose = picture.Owner().DrawnPose();
+            const float turn = glm::radians(pose.rotation);
+            const Vec2 size = picture.Size() * glm::abs(Vec2(pose.scale));
+            const float half = (size.x * std::abs(std::cos(turn)) + size.y * std::abs(std::sin(turn))) / 2;
+            left = std::min(left, pose.position.x - half);
+            right = std::max(right, pose.position.x + half);
+        }
+        return {left, right};
+    }
+};
+
+TEST_F(FieldView, TheBarStandsOverTheFieldAndEveryNumberOverTheRingsBesideIt) {
+    options.seed = 3;
+    Restart();
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("GAME_LEVEL", "6");
+    ASSERT_TRUE(StartLevel());
+    ASSERT_TRUE(RunUntil([] { return BattleProperties::AllCrystals().Active().Count() >= 2; }));
+    game->RunSeconds(1);
+
+    const Canvas* band = CanvasNamed("Band");
+    const Canvas* hint = CanvasNamed("SlowMotionHintButton");
+    ASSERT_TRUE(band && hint);
+    const auto [bandPlace, hintPlace] = [&] {
+        const std::vector<std::ptrdiff_t> places = PlacesOf({band, hint});
+        return std::pair(places[0], places[1]);
+    }();
+    int numbers = 0;
+    BattleProperties::AllCrystals().Active().ForEach([&](const auto& crystal) {
+        std::vector<const Drawable*> gems;
+        std::vector<const Drawable*> texts;
+        Collect<SpriteRenderer>(crystal.Owner(), gems);
+        Collect<WorldText>(crystal.Owner(), texts);
+        for (const std::ptrdiff_t place : PlacesOf(gems)) {
+            EXPECT_LT(place, hintPlace) << "a crystal's picture over the hint beside the field";
+        }
+        for (const std::ptrdiff_t place : PlacesOf(texts)) {
+            EXPECT_GT(place, hintPlace) << "a crystal's number under the hint beside the field";
+            EXPECT_LT(place, bandPlace) << "a crystal's number over the bar";
+            ++numbers;
+        }
+    });
+    EXPECT_GE(numbers, 2);
+
+    // A crystal still above the screen is marked on the bar.
+    const Object& cursor = Instantiate(Template::Require("Prefabs/Cursor"));
+    const auto* marker = cursor.GetInChildren<SpriteRenderer>();
+    ASSERT_TRUE(marker);
+    EXPECT_GT(std::tuple(marker->layer, marker->order), std::tuple(band->layer, band->order));
+}
+
+TEST_F(FieldView, TheShipAndItsSupportShipAreDrawnWholeAtEitherEndOfTheirTravel) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->Set("SUPPORT_GUN", "0");
+    // A level that lasts, with a gun that does no harm.
+    game->Set("GAME_LEVEL", "3");
+    game->Set("PRIMARY_WEAPON_DAMAGE", "0");
+    ASSERT_TRUE(StartLevel());
+    const auto player = Player::Instance();
+    ASSERT_TRUE(player && Bot::Instance());
+    for (const float side : {0.0f, 1.0f}) {
+        game->CatchBonus("SHIELD");
+        game->Touch({side, 0.9f});
+        game->RunSeconds(3);
+        ASSERT_NEAR(std::abs(player->Owner().Point().x), 2.6f, 0.01f) << "the ship went to its limit";
+        // The ships themselves; a shield's bubble may reach past them.
+        for (const Object* ship : {&player->Body().Owner(), &Bot::Instance()->Body().Owner()}) {
+            const auto [left, right] = DrawnExtent(*ship);
+            EXPECT_GE(left, -Camera::kHalfWidth) << ship->name << " at " << side;
+            EXPECT_LE(right, Camera::kHalfWidth) << ship->name << " at " << side;
+        }
+    }
+    // Away from the edges, the support ship is drawn beside the ship, where it flies.
+    game->CatchBonus("SHIELD");
+    game->Touch({0.5f, 0.9f});
+    game->RunSeconds(3);
+    const auto [left, right] = DrawnExtent(Bot::Instance()->Body().Owner());
+    EXPECT_NEAR((left + right) / 2, Bot::Instance()->Body().Owner().Position().x, 0.05f);
+}
+
+} // namespace
+} // namespace Testing
