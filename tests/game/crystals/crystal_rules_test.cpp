@@ -1,11 +1,14 @@
 #include "crystals_fixture.h"
 
+#include "engine/core/world.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/data/with_properties.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/bonuses/bonuses_manager.h"
 #include "game/battle/bonuses/drops/bonus_in_game_component.h"
 #include "game/battle/bonuses/effects/field_effects.h"
+#include "game/crystals/behaviours/breeders.h"
+#include "game/crystals/drops/bonus_carriers.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/hits/hit_point_components.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
@@ -15,7 +18,9 @@
 #include "game/data/game_event_type.h"
 #include "game/data/ship_properties.h"
 
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -28,20 +33,6 @@ using V3::CrystalManagerV3;
 namespace Parts = Shardvane::Scenes::GameScene::Crystals::Components;
 
 using CrystalRules = CrystalsTest;
-
-/// A crystal of its own, on the field at that place, standing still; the level counts it. `asleep` completes it before
-/// it wakes.
-CrystalChild& Place(Engine::Vec2 at, float hp = 10, void (*asleep)(CrystalChild&) = nullptr) {
-    Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
-    auto& crystal = object.Add<CrystalChild>();
-    crystal.AddDefaultComponents(hp);
-    if (asleep) asleep(crystal);
-    BattleProperties::LeftHP() = BattleProperties::TotalHP();
-    object.MoveTo(at);
-    object.SetActive(true);
-    crystal.Rb2D->SetGravityScale(0);
-    return crystal;
-}
 
 int Count(const std::vector<std::string>& events, std::string_view name) {
     return static_cast<int>(std::ranges::count(events, name));
@@ -269,6 +260,93 @@ TEST_F(CrystalRules, AnExplosiveBuiltForTheLevelBlastsFourWideAndOneMadeAwakeTwo
     EXPECT_EQ(nearAwake.HP(), 10 - blast) << "one and a half away from the second";
     EXPECT_EQ(beyondAwake.HP(), 10) << "three away from the second";
     EXPECT_TRUE(CountIsTrue());
+}
+
+/// The bursts of that template, by the last part of its path, that are on the field now.
+int BurstsOf(std::string_view path) {
+    return static_cast<int>(std::ranges::count_if(Engine::World::Get().Roots(), [&](const Engine::Object* root) {
+        return root->name == path && !root->IsDoomed();
+    }));
+}
+
+TEST_F(CrystalRules, EveryGemBurstsRedAndOnlyAFallingOneTurnsYellowForItsCoins) {
+    StartBattle();
+    enum class Main { Child, Root, Satellite };
+    struct Case {
+        std::string_view name;
+        Main main;
+        TypeCrystalColors gem;
+        bool coins;
+        TypeCrystalColors shown;
+    };
+    const Case cases[]{
+        {"a green one", Main::Child, GREEN, false, GREEN},
+        {"a blue one", Main::Child, BLUE, false, BLUE},
+        {"a blue one full of coins", Main::Child, BLUE, true, YELLOW},
+        {"a root full of coins", Main::Root, RED, true, YELLOW},
+        {"a blue satellite full of coins", Main::Satellite, BLUE, true, BLUE},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Engine::Object& object = row.main == Main::Satellite ? BaseCrystalManager::CreateSmallCrystal()
+                                                             : BaseCrystalManager::CreateBigCrystal();
+        BaseCrystal& crystal = row.main == Main::Root    ? static_cast<BaseCrystal&>(object.Add<CrystalRoot>())
+                               : row.main == Main::Child ? static_cast<BaseCrystal&>(object.Add<CrystalChild>())
+                                                         : static_cast<BaseCrystal&>(object.Add<CrystalBase>());
+        crystal.SetSprite(row.gem).AddLifecycle(1);
+        if (row.coins) crystal.Add<Parts::HasManyCoinsComponent>(0);
+        BattleProperties::LeftHP() += 1;
+        object.MoveTo({0, 2});
+        object.SetActive(true);
+        game->RunFrames();
+        EXPECT_EQ(crystal.GemColor(), row.shown);
+
+        const int red = BurstsOf("ExplRed");
+        HitOf(crystal).Die();
+        EXPECT_EQ(BurstsOf("ExplRed"), red + 1);
+        EXPECT_EQ(BurstsOf("ExplGreen") + BurstsOf("ExplBlue"), 0);
+        game->RunFrames();
+    }
+    EXPECT_TRUE(CountIsTrue());
+}
+
+TEST_F(CrystalRules, OnlyThePartsWithoutAnEnableStepOfTheirOwnJoinTheBattlesObjects) {
+    StartBattle();
+    using enum CrystalComponentType;
+    Engine::Object& centre = Engine::Object::Create("Centre");
+    CrystalChild& crystal = Place({0, 2}, 10, [](CrystalChild& asleep) {
+        asleep.Add<Parts::ExplosiveComponent>()
+            .Add<Parts::HasManyCoinsComponent>(1)
+            .Add<Parts::HasFreezingBonus>()
+            .Add<Parts::HasFreezingBonusOnDestroy>()
+            .Add<Parts::HasShieldBonus>(Engine::Vec3(0.8f))
+            .Add<Parts::HasRegenComponent>()
+            .Add<Parts::CannibalComponent>()
+            .Add<Parts::LoosingSizeComponent>()
+            .Add(Parts::IComponentable::Children{});
+    });
+    crystal.Add<Parts::RotationComponent>(30.0f, centre);
+    game->RunFrames();
+
+    // Whether each of its parts is among the battle's objects, which the pause, the resume and the clearing reach.
+    const std::map<CrystalComponentType, bool> joins{
+        {HAS_HIT, false},          {HAS_COIN, false},          {EXPLODE_DEAD, false},
+        {HAS_BONUS, false},        {CREATE_CHILDREN, false},   {EXPLOSIVE, false},
+        {HAS_MANY_COINS, false},   {FREEZING, false},          {HAS_FREEZING_BONUS, false},
+        {HAS_SHIELD_BONUS, false}, {ROTATION, false},          {HAS_REGEN, true},
+        {CANNIBAL, true},          {LOOSING_SIZE, true},       {TESLA_O_BEHAVIOUR, true},
+        {TESLA_G_BEHAVIOUR, true}, {FREEZING_BEHAVIOUR, true}, {SLOW_MOTION_BEHAVIOUR, true},
+    };
+    std::set<const BaseGameObject*> objects;
+    for (const auto& member : BaseGameObject::Objects()) objects.insert(member.Get());
+    ASSERT_EQ(crystal.Components().size(), joins.size());
+    for (const auto& [kind, part] : crystal.Components()) {
+        SCOPED_TRACE(NameOf(kind));
+        ASSERT_TRUE(part);
+        EXPECT_EQ(objects.contains(part.Get()), joins.at(kind));
+        EXPECT_EQ(part->IsActive(), joins.at(kind));
+    }
+    EXPECT_TRUE(crystal.IsActive()) << "the crystal itself is in its own";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/battle/guns/base_gun.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
+#include "game/crystals/levels/crystal_manager.h"
 #include "game/crystals/motion/spawners.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
@@ -41,6 +42,20 @@ void CrystalsTest::StartBattle(int level) {
     if (const auto supporter = Bot::Instance()) supporter->StopFire();
     ASSERT_TRUE(RunUntil([&] { return game->ReadState().counts.projectiles == 0; }, 1));
     (void)log.TakeErrors();
+}
+
+Scenes::GameScene::Crystals::CrystalChild&
+CrystalsTest::Place(Engine::Vec2 at, float hp, void (*asleep)(Scenes::GameScene::Crystals::CrystalChild&)) {
+    using namespace Scenes::GameScene::Crystals;
+    Engine::Object& object = BaseCrystalManager::CreateBigCrystal();
+    auto& crystal = object.Add<CrystalChild>();
+    crystal.AddDefaultComponents(hp);
+    if (asleep) asleep(crystal);
+    BattleProperties::LeftHP() = BattleProperties::TotalHP();
+    object.MoveTo(at);
+    object.SetActive(true);
+    crystal.Rb2D->SetGravityScale(0);
+    return crystal;
 }
 
 CrystalsTest::BaseCrystal& CrystalsTest::Build(const Scenes::GameScene::Crystals::CrystalRecipe& recipe) {

@@ -16,6 +16,11 @@ protected:
 
     void StartBattle(int level = 1);
 
+    /// A crystal of its own, on the field at that place, standing still and weightless; the level counts it. `asleep`
+    /// completes it before it wakes.
+    static Shardvane::Scenes::GameScene::Crystals::CrystalChild&
+    Place(Engine::Vec2 at, float hp = 10,
+          void (*asleep)(Shardvane::Scenes::GameScene::Crystals::CrystalChild&) = nullptr);
     /// Builds the tree and counts it as the level's, which then has nothing else.
     static BaseCrystal& Build(const Shardvane::Scenes::GameScene::Crystals::CrystalRecipe& recipe);
     /// Brings the root in by that way: 0 from the top, 1 from the left, 2 from the right.

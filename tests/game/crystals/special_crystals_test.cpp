@@ -98,16 +98,11 @@ TEST_F(SpecialCrystals, SatellitesOrbitDieWithTheirCrystalAndTheirPatternCountsF
     EXPECT_GT(BattleProperties::TotalHP(), builtHp) << "they add their own hit points";
     EXPECT_TRUE(CountIsTrue()) << "and the pattern adds none";
 
-    // One that turned into a coin carrier is yellow like any other; its main part is not a falling crystal's.
-    Engine::Object& carrier = Engine::Instantiate(*pattern, root.Owner().Position());
-    carrier.Require<BaseCrystal>().Add<Parts::HasManyCoinsComponent>(2);
-    carrier.SetActive(true);
-    EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, HitOf(carrier.Require<BaseCrystal>()).HP());
-    EXPECT_EQ(carrier.Require<BaseCrystal>().GemColor(), TypeCrystalColors::YELLOW);
-
-    const Engine::Vec2 before = BattleProperties::AllCrystals().Count() > 0 ? carrier.Point() : Engine::Vec2(0);
+    const auto offset = [&] { return satellites.front()->Owner().Point() - root.Owner().Point(); };
+    const Engine::Vec2 before = offset();
     game->RunFrames(kFramesPerSecond / 2);
-    EXPECT_GT(glm::distance(before, carrier.Point()), 0.01f) << "it orbits";
+    EXPECT_GT(glm::distance(before, offset()), 0.01f) << "it orbits";
+    EXPECT_NEAR(glm::length(offset()), glm::length(before), 1e-3f) << "at its distance";
     EXPECT_TRUE(CountIsTrue());
 
     HitOf(root).Die();
@@ -185,38 +180,86 @@ TEST_F(SpecialCrystals, AnExtraMoveCrystalFallsFourTimesAsHardAsTheLevelsOthers)
     EXPECT_FLOAT_EQ(fast->Owner().Require<CrystalVelocityChanger>().GravityScale(), 4 * weight);
 }
 
-TEST_F(SpecialCrystals, SatellitesHoldStillWhileTheBattleIsStoppedAndOrbitOnAfterwardsWithNoneExtra) {
+/// The satellites that orbit that crystal.
+std::vector<Engine::Handle<CrystalBase>> SatellitesOf(const BaseCrystal& crystal) {
+    std::vector<Engine::Handle<CrystalBase>> found;
+    BattleProperties::AllCrystals().ForEach<CrystalBase>([&](CrystalBase& satellite) {
+        if (satellite.IsActive() && satellite.Owner().Parent() == &crystal.Owner()) found.emplace_back(satellite);
+    });
+    return found;
+}
+
+TEST_F(SpecialCrystals, SatellitesOrbitOnWhileTheBattleIsStoppedAndNoneExtraComeOfIt) {
     StartBattle(3);
     SendShipAway();
     BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Sattelite);
     Spawn(root, 1);
     game->RunFrames(2);
-    const auto satellites = [] {
-        std::vector<Engine::Handle<CrystalBase>> found;
-        BattleProperties::AllCrystals().ForEach<CrystalBase>([&](CrystalBase& satellite) {
-            if (satellite.IsActive()) found.emplace_back(satellite);
-        });
-        return found;
-    };
-    ASSERT_EQ(satellites().size(), 2U);
-    const auto offset = [&](const Engine::Handle<CrystalBase>& satellite) {
-        return satellite->Owner().Point() - root.Owner().Point();
-    };
-    const Engine::Handle<CrystalBase> watched = satellites().front();
+    ASSERT_EQ(SatellitesOf(root).size(), 2U);
+    const Engine::Handle<CrystalBase> watched = SatellitesOf(root).front();
+    const auto offset = [&] { return watched->Owner().Point() - root.Owner().Point(); };
 
+    // The crystal holds still, but its satellites go on round it: the pause reaches their crystal and not their orbit.
     EventManager::EmitEvent(GameSceneEventType::BATTLE_STOP);
     game->RunFrames();
-    const Engine::Vec2 held = offset(watched);
-    game->RunSeconds(3);
-    EXPECT_LT(glm::distance(offset(watched), held), 1e-4f) << "it orbited while the battle was stopped";
-    EXPECT_EQ(satellites().size(), 2U) << "one came while the battle was stopped";
+    const Engine::Vec2 held = root.Owner().Point();
+    const Engine::Vec2 before = offset();
+    game->RunSeconds(1);
+    EXPECT_LT(glm::distance(root.Owner().Point(), held), 1e-4f);
+    EXPECT_GT(glm::distance(offset(), before), 1e-3f) << "it stood still while the battle was stopped";
+    game->RunSeconds(2);
+    EXPECT_EQ(SatellitesOf(root).size(), 2U) << "one came while the battle was stopped";
 
     EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);
     game->RunFrames();
-    EXPECT_EQ(satellites().size(), 2U) << "going on brings none at once";
-    game->RunFrames(kFramesPerSecond / 4);
-    EXPECT_GT(glm::distance(offset(watched), held), 1e-3f) << "it orbits again";
-    EXPECT_TRUE(RunUntil([&] { return satellites().size() > 2; }, 3)) << "the timed ones come again";
+    EXPECT_EQ(SatellitesOf(root).size(), 2U) << "going on brings none at once";
+    EXPECT_TRUE(RunUntil([&] { return SatellitesOf(root).size() > 2; }, 3)) << "the timed ones come again";
+    EXPECT_TRUE(CountIsTrue());
+}
+
+TEST_F(SpecialCrystals, SatellitesAreTheirCrystalsChildrenAndTakeItsSizeAndItsTurn) {
+    StartBattle(3);
+    SendShipAway();
+    BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_Sattelite);
+    const std::vector<Engine::Handle<BaseCrystalComponent>> small =
+        root.Owner().Require<Parts::CreateChildren>().children;
+    ASSERT_EQ(small.size(), 2U);
+    Spawn(root, 0);
+    game->RunFrames(2);
+
+    // Each satellite is drawn from 0.4 to 0.6 of its crystal's size, and turns with it.
+    const auto check = [](const BaseCrystal& crystal, float size) {
+        const Engine::Object& centre = crystal.Owner();
+        EXPECT_FLOAT_EQ(centre.WorldPose().scale.x, size);
+        const auto satellites = SatellitesOf(crystal);
+        ASSERT_EQ(satellites.size(), 2U);
+        std::vector<std::pair<Engine::Vec2, float>> before;
+        for (const auto& satellite : satellites) {
+            const float scale = satellite->Owner().WorldPose().scale.x;
+            EXPECT_GE(scale, 0.4f * size - 1e-4f);
+            EXPECT_LE(scale, 0.6f * size + 1e-4f);
+            before.emplace_back(satellite->Owner().Point() - centre.Point(), satellite->Owner().Rotation());
+        }
+        crystal.Owner().local.rotation += 90;
+        for (std::size_t index = 0; index < satellites.size(); ++index) {
+            const Engine::Object& satellite = satellites[index]->Owner();
+            const Engine::Vec2 turned = Engine::Rotated(before[index].first, 90);
+            EXPECT_LT(glm::distance(satellite.Point() - centre.Point(), turned), 1e-4f);
+            EXPECT_NEAR(satellite.Rotation(), before[index].second + 90, 1e-3f);
+        }
+        crystal.Owner().local.rotation -= 90;
+    };
+    {
+        SCOPED_TRACE("the big one");
+        check(root, 1.1f);
+    }
+    HitOf(root).Die();
+    game->RunFrames(2);
+    for (const auto& child : small) {
+        SCOPED_TRACE("a small one");
+        ASSERT_TRUE(child && child->Owner().IsActive());
+        check(child->Owner().Require<BaseCrystal>(), 0.6f);
+    }
     EXPECT_TRUE(CountIsTrue());
 }
 

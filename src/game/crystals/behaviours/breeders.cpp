@@ -129,8 +129,8 @@ Object& SatteliteCrystalsComponent::Prepare() {
 
 void SatteliteCrystalsComponent::Spawn() {
     const float side = _sign ? 1.0f : -1.0f;
-    Object& satellite = Instantiate(*_prepareGO, Owner().Position() + side * Vec3(1, 1, 0) * _radius);
-    satellite.local.rotation = 0;
+    Object& satellite = Instantiate(*_prepareGO, Owner().Position() + side * Vec3(1) * _radius, &Owner());
+    satellite.SetRotation(0);
     // Mutated before it wakes, an explosion takes the full range.
     Mutate(satellite, Mutations);
     satellite.SetActive(true);
@@ -139,18 +139,13 @@ void SatteliteCrystalsComponent::Spawn() {
 }
 
 void RotationComponent::OnEnable() {
-    BaseCrystalComponent::OnEnable();
-    if (!_parent) return;
-    _offset = Owner().Point() - Vec2(_parent->DrawnPose().position);
-    ListenWhileEnabled(std::to_string(_parent->InstanceId()), &RotationComponent::OnParentDeath);
+    if (_parent) ListenWhileEnabled(std::to_string(_parent->InstanceId()), &RotationComponent::OnParentDeath);
 }
 
 void RotationComponent::OnFrame() {
-    // One whose crystal went without dying goes too, so that the level's count stays true.
-    if (!_parent || _parent->IsDoomed() || !_parent->IsActive()) return OnParentDeath();
-    if (_running) _offset = Rotated(_offset, -_speed * Time::Delta());
-    // Where its crystal is drawn, so that it never lags behind it.
-    Owner().MoveTo(Vec2(_parent->DrawnPose().position) + _offset);
+    // One whose crystal goes without dying goes too, and dies first, so that the level's count stays true.
+    if (!_parent || _parent->IsDoomed()) return OnParentDeath();
+    if (_running) Owner().RotateAround(_parent->Point(), -_speed * Time::Delta());
 }
 
 void RotationComponent::OnParentDeath() {

@@ -68,7 +68,8 @@ private:
     void Spawn() override;
 };
 
-/// Surrounds itself with crystals that orbit it and die with it.
+/// Surrounds itself with crystals that orbit it and die with it. They are its children: they take its size and turn
+/// with it.
 class SatteliteCrystalsComponent final : public OfKind<CrystalComponentType::SATTELITE, Breeder> {
 public:
     static constexpr std::array Mutations{
@@ -89,7 +90,8 @@ private:
     bool _sign = false; // the side of the next one
 };
 
-/// Carries a satellite clockwise round its parent, wherever that goes, and kills it when that dies.
+/// Carries a satellite clockwise round the crystal whose child it is, and kills it when that dies. Its enable step is
+/// its own and joins no collection, so the battle's pause does not reach it and the orbit goes on through it.
 class RotationComponent final : public OfKind<CrystalComponentType::ROTATION> {
 public:
     /// Degrees a second.
@@ -106,7 +108,6 @@ private:
     bool _running = true;
     float _speed;
     Handle<Object> _parent;
-    Vec2 _offset{0}; // from the parent
 };
 
 } // namespace Shardvane::Scenes::GameScene::Crystals::Components

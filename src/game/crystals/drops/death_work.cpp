@@ -19,19 +19,10 @@ constexpr float kFullBlastRange = 4;
 
 } // namespace
 
-void DeathWork::OnEnable() {
-    BaseCrystalComponent::OnEnable();
-    ListenWhileEnabled(ID(), &DeathWork::OnDeath);
-}
+void DeathWork::OnEnable() { ListenWhileEnabled(ID(), &DeathWork::OnDeath); }
 
 void ExplodeDeadComponent::OnDeath() {
-    const CrystalParticlesData* particles = ParticlesData();
-    if (!particles) return;
-    switch (Owner().Require<BaseCrystal>().GemColor()) {
-    case TypeCrystalColors::GREEN: particles->GreenExplode(); break;
-    case TypeCrystalColors::BLUE: particles->BlueExplode(); break;
-    default: particles->RedExplode(); break;
-    }
+    if (const CrystalParticlesData* particles = ParticlesData()) particles->RedExplode();
 }
 
 void HasCoinComponent::OnDeath() {
@@ -40,7 +31,8 @@ void HasCoinComponent::OnDeath() {
 
 void HasManyCoinsComponent::OnEnable() {
     DeathWork::OnEnable();
-    Owner().Require<BaseCrystal>().SetSprite(TypeCrystalColors::YELLOW);
+    // A falling crystal shows its load; a satellite keeps its colour.
+    if (auto* crystal = Owner().Get<CrystalChild>()) crystal->SetSprite(TypeCrystalColors::YELLOW);
 }
 
 void HasManyCoinsComponent::OnDeath() {

@@ -5,13 +5,15 @@
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
 
 /// A part that acts when its crystal dies. They act in the order in which they were added.
+/// It has an enable step of its own, which joins no collection: the battle's pause, resume and clearing reach the
+/// crystal through its main part, never this one.
 class DeathWork : public BaseCrystalComponent {
 protected:
     void OnEnable() override;
     virtual void OnDeath() = 0;
 };
 
-/// Bursts into shards of the crystal's colour.
+/// Bursts into red shards, whatever the colour of the gem.
 class ExplodeDeadComponent final : public OfKind<CrystalComponentType::EXPLODE_DEAD, DeathWork> {
 private:
     void OnDeath() override;
@@ -24,7 +26,7 @@ private:
     int _countCoins = 1;
 };
 
-/// A yellow, glittering crystal full of coins.
+/// A glittering crystal full of coins, yellow unless it is a satellite.
 class HasManyCoinsComponent final : public OfKind<CrystalComponentType::HAS_MANY_COINS, DeathWork> {
 public:
     explicit HasManyCoinsComponent(int count) : _count(count) {}

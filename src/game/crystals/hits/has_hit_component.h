@@ -51,6 +51,7 @@ public:
     void EndShelter();
 
 private:
+    /// Its own, which joins no collection: the battle's pause and clearing reach the crystal through its main part.
     void OnEnable() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
