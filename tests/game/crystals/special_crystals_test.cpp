@@ -5,12 +5,16 @@
 #include "game/battle/bonuses/effects/field_effects.h"
 #include "game/battle/ship/player.h"
 #include "game/crystals/behaviours/breeders.h"
+#include "game/crystals/behaviours/tesla_behaviours.h"
 #include "game/crystals/drops/death_work.h"
 #include "game/crystals/levels/crystal_manager_v3.h"
 #include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/battle_properties.h"
 #include "game/data/constants.h"
 #include "game/data/game_event_type.h"
+#include "game/data/ship_properties.h"
+
+#include <optional>
 
 namespace {
 
@@ -261,6 +265,52 @@ TEST_F(SpecialCrystals, SatellitesAreTheirCrystalsChildrenAndTakeItsSizeAndItsTu
         check(child->Owner().Require<BaseCrystal>(), 0.6f);
     }
     EXPECT_TRUE(CountIsTrue());
+}
+
+/// Its weight as the crystal will have it, also while it hangs.
+float WeightOf(const BaseCrystal& crystal) { return crystal.Owner().Require<CrystalVelocityChanger>().GravityScale(); }
+
+TEST_F(SpecialCrystals, AnOrangeTeslaShotSlowsOnlyABodyThatWeighsMoreThanAStepNow) {
+    StartBattle(2);
+    SendShipAway();
+    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA_O);
+    const float weight = Constants::CRYSTAL_GRAVITY_SCALE_EASY;
+    const float step = Parts::TeslaOBehaviourComponent::FREEZING_DELTA_GRAVITY;
+    struct Case {
+        std::string_view name;
+        int way;
+        /// The weight that it is given before the shot, if not the level's.
+        std::optional<float> given;
+        /// Its weight after the shot; it always has the level's, or what it was given, again 4 s later.
+        float slowed;
+        bool dragged;
+    };
+    const Case cases[]{
+        {"one that falls", 0, std::nullopt, weight - step, true},
+        {"one that slides in, and hangs", 1, std::nullopt, weight, false},
+        {"one that weighs a step", 0, step, step, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
+        Spawn(crystal, row.way);
+        game->RunFrames(row.way == 0 ? kFramesPerSecond : 5);
+        auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+        ASSERT_EQ(changer.IsSuspendedBy(Suspension::SlideIn), row.way != 0);
+        if (row.given) changer.SetGravityScale(*row.given);
+        const float drag = changer.Rb2D().Drag();
+        Shoot(crystal, 0);
+        game->RunFrames(2);
+        EXPECT_FLOAT_EQ(WeightOf(crystal), row.slowed);
+        EXPECT_FLOAT_EQ(changer.Rb2D().Drag(),
+                        drag + (row.dragged ? Parts::TeslaOBehaviourComponent::FREEZING_DELTA_DRAG : 0));
+        ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 3));
+        game->RunSeconds(Parts::TeslaOBehaviourComponent::WAITING_TIME + 0.5f);
+        EXPECT_FLOAT_EQ(WeightOf(crystal), row.given.value_or(weight)) << "for the rest of its life";
+        EXPECT_FLOAT_EQ(changer.Rb2D().Drag(), drag);
+        HitOf(crystal).Die();
+        game->RunFrames();
+    }
 }
 
 } // namespace

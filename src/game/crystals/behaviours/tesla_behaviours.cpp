@@ -86,8 +86,10 @@ void TeslaOBehaviourComponent::OnShot() {
         return;
     }
     _running = true;
-    if (Owner().Get<RigidBody>()) {
-        if (GravityOf(Owner()) <= FREEZING_DELTA_GRAVITY + kSlowestGravityMargin) return;
+    if (const auto* body = Owner().Get<RigidBody>()) {
+        // The weight that the body has now: one that hangs, sliding in or teleporting, has none to lose, and what is
+        // kept for it must not change under it.
+        if (body->GravityScale() <= FREEZING_DELTA_GRAVITY + kSlowestGravityMargin) return;
         Slow(1);
     }
     ShowEffect(true);

@@ -43,7 +43,8 @@ private:
     RoutineHandle _acid;
 };
 
-/// Slowing: each shot takes a step of weight away and adds one of drag, for four seconds of play.
+/// Slowing: each shot takes a step of weight away and adds one of drag, for four seconds of play. A body that weighs
+/// a step or less, as one does while it hangs, is not slowed at all.
 class TeslaOBehaviourComponent final : public OfKind<CrystalComponentType::TESLA_O_BEHAVIOUR, TeslaBehaviour> {
 public:
     static constexpr float FREEZING_DELTA_DRAG = 0.1f;
