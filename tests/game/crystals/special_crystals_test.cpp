@@ -313,4 +313,36 @@ TEST_F(SpecialCrystals, AnOrangeTeslaShotSlowsOnlyABodyThatWeighsMoreThanAStepNo
     }
 }
 
+TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItHad) {
+    StartBattle(2);
+    SendShipAway();
+    ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA_O);
+    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
+    Spawn(crystal, 0);
+    auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+    game->RunSeconds(3.5f);
+    // It goes while it flies and spins, and slowed by a shot.
+    Shoot(crystal, 0);
+    game->RunFrames(2);
+    const float slowed = WeightOf(crystal);
+    ASSERT_LT(slowed, Constants::CRYSTAL_GRAVITY_SCALE_EASY);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (changer.IsSuspendedBy(Suspension::Teleport)) return true;
+            changer.SetVelocity(TypeVelocityChanger::ACCELERATION, {1.5f, 3});
+            changer.Rb2D().SetAngularVelocity(90);
+            return false;
+        },
+        3))
+        << "it never teleported";
+    ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspendedBy(Suspension::Teleport); }, 2)) << "it never came back";
+    EXPECT_LT(glm::length(changer.Velocity()), 0.1f);
+    EXPECT_EQ(changer.Rb2D().AngularVelocity(), 0);
+    EXPECT_FLOAT_EQ(WeightOf(crystal), slowed) << "its weight, slowed, is its own";
+
+    // The slowing wears off from the weight that it kept, and leaves it no heavier than it was.
+    game->RunSeconds(Parts::TeslaOBehaviourComponent::WAITING_TIME);
+    EXPECT_FLOAT_EQ(WeightOf(crystal), Constants::CRYSTAL_GRAVITY_SCALE_EASY);
+}
+
 } // namespace

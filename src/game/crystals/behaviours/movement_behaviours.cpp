@@ -101,7 +101,11 @@ Routine CanTeleportComponent::Behave() {
 }
 
 Routine CanTeleportComponent::Teleport() {
+    // It stops dead, and comes back at rest: whatever it was doing where it went, it is not doing where it comes.
+    // Only its weight, with whatever slows it, is kept for it.
     _velocityChanger->Suspend(Suspension::Teleport);
+    _velocityChanger->SetVelocity(TypeVelocityChanger::TELEPORT);
+    _velocityChanger->SetSpin(0);
     Instantiate(Template::Require(prefParticTeleportToZero), Owner().Position()).local.scale = Owner().local.scale;
     co_await Rescale(0);
     const Vec2 target = DrawTarget();

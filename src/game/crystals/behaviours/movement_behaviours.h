@@ -5,7 +5,8 @@
 
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
 
-/// Every four seconds it shrinks to nothing and grows again somewhere high up, unless it is level with the ship.
+/// Every four seconds it shrinks to nothing and grows again, at rest, somewhere high up, unless it is level with the
+/// ship.
 class CanTeleportComponent final : public OfKind<CrystalComponentType::CAN_TELEPORT> {
 public:
     static constexpr float MIN_Y = 1;

@@ -27,7 +27,7 @@ void CrystalVelocityChanger::SetVelocity(TypeVelocityChanger typeChanger, Vec2 v
         const Vec2 before = Velocity();
         const float inward = Owner().Point().x > 0 ? -std::abs(before.x) : std::abs(before.x);
         Assign({inward, before.y});
-        Spin(kSpinPerSpeed * velocity.x);
+        SetSpin(kSpinPerSpeed * velocity.x);
         break;
     }
     case WALL_IMPULSE: {
@@ -113,7 +113,7 @@ void CrystalVelocityChanger::Assign(Vec2 velocity) {
     }
 }
 
-void CrystalVelocityChanger::Spin(float degreesPerSecond) {
+void CrystalVelocityChanger::SetSpin(float degreesPerSecond) {
     if (IsSuspended()) {
         _keptSpin = degreesPerSecond;
     } else {
@@ -132,7 +132,7 @@ void CrystalVelocityChanger::BounceOffFloor() {
         after.y = spread - before.y;
     }
     Assign(after);
-    Spin(kSpinPerSpeed * after.x);
+    SetSpin(kSpinPerSpeed * after.x);
 }
 
 } // namespace Shardvane::Scenes::GameScene::Crystals

@@ -39,6 +39,8 @@ public:
     Vec2 Velocity() const { return IsSuspended() ? _keptVelocity : Rb2D().Velocity(); }
     /// The last four kinds set the velocity given; the others are the arena's bounces.
     void SetVelocity(TypeVelocityChanger typeChanger, Vec2 velocity = Vec2(0));
+    /// Degrees a second, anticlockwise; like the velocity, the spin that it gets back while it hangs.
+    void SetSpin(float degreesPerSecond);
     float GravityScale() const { return IsSuspended() ? _keptGravityScale : Rb2D().GravityScale(); }
     void SetGravityScale(float scale);
 
@@ -58,7 +60,6 @@ public:
 
 private:
     void Assign(Vec2 velocity);
-    void Spin(float degreesPerSecond);
     void BounceOffFloor();
     Routine GatherSpeed();
 
