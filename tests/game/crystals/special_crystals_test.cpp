@@ -345,4 +345,30 @@ TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItHad
     EXPECT_FLOAT_EQ(WeightOf(crystal), Constants::CRYSTAL_GRAVITY_SCALE_EASY);
 }
 
+TEST_F(SpecialCrystals, AfterTheSlowMotionStepACrystalAllButStopsForTwoSecondsAndThenGathersItsSpeed) {
+    StartBattle(2);
+    SendShipAway();
+    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
+    Spawn(crystal, 1);
+    auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+    ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 4));
+    const Engine::Vec2 velocity{1, 3};
+    changer.SetVelocity(TypeVelocityChanger::ACCELERATION, velocity);
+    EventManager::EmitEvent(GameEventType::GUIDE_SLOW_MOTION_ON_CLOSE);
+    ASSERT_TRUE(changer.IsAccelerating());
+
+    float fastest = 0;
+    for (int frame = 0; frame < 3 * kFramesPerSecond / 2; ++frame) {
+        game->RunFrames();
+        fastest = std::max(fastest, glm::length(changer.Velocity()));
+    }
+    EXPECT_LT(fastest, 0.5f) << "in the first second and a half";
+    EXPECT_TRUE(BattleProperties::SlowMontionEnabled());
+    ASSERT_TRUE(RunUntil([&] { return !changer.IsAccelerating(); }, 2)) << "it never got its speed back";
+    game->RunFrames();
+    EXPECT_GE(glm::length(changer.Velocity()), glm::length(velocity));
+    EXPECT_LT(glm::length(changer.Velocity()), 1.5f * glm::length(velocity));
+    EXPECT_FALSE(BattleProperties::SlowMontionEnabled());
+}
+
 } // namespace

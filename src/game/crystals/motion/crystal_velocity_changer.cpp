@@ -10,10 +10,12 @@ namespace {
 
 /// Degrees a second of spin for each unit a second of sideways speed.
 constexpr float kSpinPerSpeed = -32;
-/// How a crystal gathers speed again: the push grows by a step each frame, from a first one.
-constexpr float kFirstPush = 1;
-constexpr float kPushStep = 0.2f;
-constexpr float kPushScale = 2.5f;
+/// How a crystal gathers speed again: each frame its velocity is multiplied by the frame time, this scale and a factor
+/// that grows by a step from the first. The product stays far below one for about two seconds, in which the crystal
+/// all but stops and only its weight moves it, and then its speed grows quickly back to what it had.
+constexpr float kFirstFactor = 1;
+constexpr float kFactorStep = 0.2f;
+constexpr float kFactorScale = 2.5f;
 constexpr float kStill = 1e-5f;
 
 } // namespace
@@ -91,16 +93,15 @@ void CrystalVelocityChanger::Accelerate() {
 }
 
 Routine CrystalVelocityChanger::GatherSpeed() {
-    float push = kFirstPush;
-    // Bounces on the way may turn it, and change the speed that it is working back to.
+    float factor = kFirstFactor;
+    // Bounces on the way may turn it, and change the speed that it is working back to. While it hangs, the count
+    // waits with it.
     while (glm::length(Velocity()) < glm::length(AccelerationVelocity)) {
+        if (!IsSuspended()) {
+            factor += kFactorStep;
+            Assign(factor * Time::Delta() * kFactorScale * Velocity());
+        }
         co_await NextFrame();
-        if (IsSuspended()) continue;
-        push += kPushStep;
-        const Vec2 velocity = Velocity();
-        const Vec2 heading =
-            glm::length(velocity) > kStill ? glm::normalize(velocity) : glm::normalize(AccelerationVelocity);
-        Assign(velocity + heading * push * Time::Delta() * kPushScale);
     }
     AccelerationVelocity = Vec2(0);
 }

@@ -49,7 +49,7 @@ public:
     bool IsSuspended() const { return _suspensions.any(); }
     bool IsSuspendedBy(Suspension reason) const { return _suspensions[static_cast<std::size_t>(reason)]; }
 
-    /// Slows it to a crawl, from which it gathers its present speed again. The player gets a moment to react.
+    /// All but stops it for a moment, after which it gathers its present speed again. The player gets time to react.
     void Accelerate();
     /// It gathers speed no more, and goes on as it is.
     void StopAccelerating() {
