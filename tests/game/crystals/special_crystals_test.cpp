@@ -371,4 +371,41 @@ TEST_F(SpecialCrystals, AfterTheSlowMotionStepACrystalAllButStopsForTwoSecondsAn
     EXPECT_FALSE(BattleProperties::SlowMontionEnabled());
 }
 
+TEST_F(SpecialCrystals, AFreezeBringsCrystalsIntoSightButLiftsOnlyThoseThatWereOnTheFieldFromTheShip) {
+    StartBattle(2);
+    const float shipY = Player::Instance()->Owner().Point().y;
+    // Above the screen, at 7, one is brought down to its height times 0.8 over the 1.2 screens up that it stands.
+    const float inSight = 7 * 0.8f / 1.2f;
+    struct Case {
+        std::string_view name;
+        bool comesLate;
+        Engine::Vec2 at;
+        float least, most;
+    };
+    const Case cases[]{
+        {"one above the screen as it begins", false, {-1, 7}, inSight + 0.18f, inSight + 0.2f},
+        {"one that comes above the screen", true, {1, 7}, inSight + 0.18f, inSight + 0.2f},
+        {"one by the ship as it begins", false, {-1.8f, shipY + 0.8f}, shipY + 1.8f, shipY + 2.3f},
+        {"one that comes by the ship", true, {1.8f, shipY + 0.8f}, shipY + 0.79f, shipY + 0.81f},
+    };
+    std::vector<std::pair<const Case*, Engine::Handle<BaseCrystal>>> crystals;
+    for (const Case& row : cases) {
+        if (!row.comesLate) crystals.emplace_back(&row, Place(row.at));
+    }
+    Freeze(6);
+    game->RunFrames(kFramesPerSecond / 2);
+    for (const Case& row : cases) {
+        if (row.comesLate) crystals.emplace_back(&row, Place(row.at));
+    }
+    game->RunSeconds(4);
+    ASSERT_TRUE(Bonuses::BonusesManager::IsActive<Bonuses::FreezingComponent>());
+    for (const auto& [row, crystal] : crystals) {
+        SCOPED_TRACE(row->name);
+        ASSERT_TRUE(crystal);
+        EXPECT_TRUE(crystal->Owner().Require<CrystalVelocityChanger>().IsSuspendedBy(Suspension::Freeze));
+        EXPECT_GE(crystal->Owner().Point().y, row->least);
+        EXPECT_LE(crystal->Owner().Point().y, row->most);
+    }
+}
+
 } // namespace

@@ -30,7 +30,7 @@ constexpr float kCastStep = 0.02f;
 /// How close a frozen crystal comes to where it is pushed.
 constexpr float kArrival = 0.2f;
 constexpr float kLift = 0.3f;
-/// Of the height from the middle to the top, where one above the screen is brought down to.
+/// One above the screen is brought down to this share of its height on the screen, measured from the bottom.
 constexpr float kInSight = 0.8f;
 constexpr float kLatecomerDelay = 0.5f;
 /// The snow's fade: a speed that grows by a step each physics step.
@@ -42,6 +42,14 @@ std::string_view FreezingEvent(int phase) {
 }
 
 bool IsFreezing() { return BonusesManager::IsActive<FreezingComponent>(); }
+
+/// Where one above the screen is brought down to: its height, times `kInSight`, over how many screen heights up from
+/// the bottom it stands.
+float InSight(Vec2 point) {
+    const float screenHeight = Camera::PixelSize().y;
+    const float fromBottom = screenHeight - Camera::WorldToScreen(point).y;
+    return point.y * kInSight * screenHeight / fromBottom;
+}
 
 float Wait() { return Random::Float(CanTeleportComponent::_minTimeTeleport, CanTeleportComponent::_maxTimeTeleport); }
 
@@ -155,7 +163,7 @@ void FreezingBehaviourComponent::OnBegin() {
     _isActivated = true;
     _activation.Stop();
     _moving.Stop();
-    Freeze();
+    Freeze(true);
 }
 
 void FreezingBehaviourComponent::OnProgress() {
@@ -168,13 +176,13 @@ void FreezingBehaviourComponent::OnProgress() {
 Routine FreezingBehaviourComponent::FreezeLatecomer() {
     co_await Seconds(kLatecomerDelay);
     if (IsFreezing()) {
-        Freeze();
+        Freeze(false);
     } else {
         _isActivated = false;
     }
 }
 
-void FreezingBehaviourComponent::Freeze() {
+void FreezingBehaviourComponent::Freeze(bool liftsFromShip) {
     auto* changer = Owner().Get<CrystalVelocityChanger>();
     if (!changer || _frozen) return;
     _frozen = true;
@@ -184,10 +192,10 @@ void FreezingBehaviourComponent::Freeze() {
     ShowIce(true);
     const Vec2 point = Owner().Point();
     const float distance = DistanceToShip(Owner());
-    if (distance < kShipClearance) {
+    if (liftsFromShip && distance < kShipClearance) {
         _moving = StartUntilDisposed(MoveTo({point.x, point.y + (2 - distance) + Random::Float(0, kLift)}));
     } else if (point.y > Camera::kHalfHeight) {
-        _moving = StartUntilDisposed(MoveTo({point.x, kInSight * Camera::kHalfHeight}));
+        _moving = StartUntilDisposed(MoveTo({point.x, InSight(point)}));
     }
 }
 

@@ -51,8 +51,8 @@ private:
     void OnTriggerExit(Collider& other) override;
 };
 
-/// Hangs the crystal in ice for as long as the freezing bonus runs, within the ship's sight and out of its way.
-/// Thawed, it gathers its old speed again.
+/// Hangs the crystal in ice for as long as the freezing bonus runs, within the ship's sight, and out of its way when it
+/// was there as the freeze began. Thawed, it gathers its old speed again.
 class FreezingBehaviourComponent final : public OfKind<CrystalComponentType::FREEZING_BEHAVIOUR> {
 private:
     void OnEnable() override;
@@ -62,7 +62,8 @@ private:
     void OnEnd();
     /// For a crystal that comes onto the field while the freeze runs.
     Routine FreezeLatecomer();
-    void Freeze();
+    /// Only one that was on the field as the freeze began is lifted out of the ship's way.
+    void Freeze(bool liftsFromShip);
     Routine MoveTo(Vec2 target);
     void ShowIce(bool shown);
     Routine FadeSnow(bool in);
