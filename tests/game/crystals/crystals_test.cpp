@@ -380,4 +380,23 @@ TEST_P(EachGenerator, BringsALevelInThatIsWonWhenItsLastCrystalDies) {
 INSTANTIATE_TEST_SUITE_P(Crystals, EachGenerator, testing::ValuesIn(kGenerators),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(CrystalsTest, TheSecondGeneratorsRootsReleaseOneCrystalAndEveryOtherThatSplitsTwo) {
+    StartBattle();
+    const Generator& second = kGenerators[2];
+    int splits = 0;
+    for (int level = 1; level <= 40; ++level) {
+        BuildLevel(second, level, 2000 + level);
+        BattleProperties::AllCrystals().ForEach<BaseCrystal>([&](const BaseCrystal& crystal) {
+            const auto* children = crystal.Owner().Get<CreateChildren>();
+            if (!children) return;
+            const bool root = dynamic_cast<const CrystalRoot*>(&crystal) != nullptr;
+            EXPECT_EQ(children->children.size(), root ? 1U : 2U) << "level " << level;
+            if (!root) ++splits;
+        });
+    }
+    EXPECT_GT(splits, 40) << "trees of more than one level";
+    BattleProperties::CrystalsPrimary().Dispose();
+    BattleProperties::CrystalsChildren().Dispose();
+}
+
 } // namespace

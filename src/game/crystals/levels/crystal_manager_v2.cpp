@@ -15,7 +15,7 @@ namespace {
 using enum CrystalComponentType;
 
 constexpr int kFewestRoots = 3;
-/// A root's tree is one child deep at least, with two or more children for each further level.
+/// A root's tree is one child deep at least, with two children for each further level.
 constexpr int kDeepest = 2;
 constexpr int kMostPieces = 3;
 /// Of the parent's hit points, the most that a child has.
@@ -119,7 +119,8 @@ BaseCrystal& CrystalManagerV2::Generate(int parentHp, int depth, int pieces, flo
     Complete(child, size, hp);
     if (depth <= 0) return child;
     Components::IComponentable::Children children;
-    const int more = pieces > 1 ? Random::Int(1, pieces) : 1;
+    // k + 1 of them, k from 1 up to, but without, the pieces less one: with three pieces at most, always two.
+    const int more = Random::Int(1, pieces - 1);
     for (int piece = 0; piece <= more; ++piece) children.emplace_back(Generate(hp, depth - 1, pieces, size));
     child.Add(std::move(children));
     return child;

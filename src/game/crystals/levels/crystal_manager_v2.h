@@ -69,7 +69,7 @@ public:
 private:
     /// A root, with a tree below it.
     static void Generate();
-    /// A child, with `depth` levels of children below it: two or more each, up to `pieces`.
+    /// A child, with `depth` levels of children below it, into which it splits by the number of `pieces`.
     static BaseCrystal& Generate(int parentHp, int depth, int pieces, float parentSize);
     /// What every crystal of a random tree has.
     static void Complete(BaseCrystal& crystal, float size, int hp);
