@@ -267,6 +267,34 @@ TEST_F(SpecialCrystals, SatellitesAreTheirCrystalsChildrenAndTakeItsSizeAndItsTu
     EXPECT_TRUE(CountIsTrue());
 }
 
+TEST_F(SpecialCrystals, ASatelliteCrystalThatDiesInTheFrameOfItsNextSatelliteBreedsItNot) {
+    StartBattle(3);
+    SendShipAway();
+    const auto breeding = [](Engine::Vec2 at) -> BaseCrystal& {
+        return Place(at, 10, [](CrystalChild& crystal) { crystal.Add<Parts::SatteliteCrystalsComponent>(1.0f); });
+    };
+    // The frame in which a satellite crystal brings its first timed satellite, after the two that come at once.
+    breeding({-1, 2});
+    game->TakeJournal();
+    int born = 0;
+    int frames = 0;
+    while (born < 3 && frames < 2 * kFramesPerSecond) {
+        game->RunFrames();
+        ++frames;
+        born +=
+            static_cast<int>(std::ranges::count(game->TakeJournal().events, GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL));
+    }
+    ASSERT_EQ(born, 3);
+
+    // Another dies just before that frame: it leaves only the two that it had, which die with it.
+    BaseCrystal& dying = breeding({1, 2});
+    game->RunFrames(frames - 1);
+    ASSERT_EQ(SatellitesOf(dying).size(), 2U);
+    HitOf(dying).Die();
+    game->RunFrames(2);
+    EXPECT_TRUE(CountIsTrue());
+}
+
 /// Its weight as the crystal will have it, also while it hangs.
 float WeightOf(const BaseCrystal& crystal) { return crystal.Owner().Require<CrystalVelocityChanger>().GravityScale(); }
 

@@ -48,6 +48,7 @@ void Breeder::OnStart() {
     SetupGalo(GaloColor::TURQUOISE);
     _generated = 0;
     _prepareGO = Prepare();
+    if (!IsAlive()) return;
     for (int born = 0; born < _firstLitter; ++born) Spawn();
     if (IsBattleStopped()) return;
     _spawning = StartRoutine(Breed());
@@ -58,10 +59,17 @@ void Breeder::OnDestroy() {
     if (_prepareGO) _prepareGO->Destroy();
 }
 
+bool Breeder::IsAlive() const {
+    const auto* hit = Owner().Get<HasHitComponent>();
+    return hit && !hit->IsDead();
+}
+
 Routine Breeder::Breed() {
     co_await Seconds(_timer);
     // One more than `_max`.
     while (_generated <= _max) {
+        // A crystal that has died in this frame is gone at its end, and whatever it had just made would go with it.
+        if (!IsAlive()) co_return;
         Spawn();
         ++_generated;
         co_await Seconds(_timer);

@@ -42,6 +42,8 @@ protected:
     Handle<Object> _prepareGO;
 
 private:
+    /// Only a crystal that lives breeds; one that has died breeds nothing more.
+    bool IsAlive() const;
     void OnDestroy() override;
     Routine Breed();
 
