@@ -164,6 +164,11 @@ void CloudStorage::Load() {
     loaded.Emit();
 
     if (!_fullyLoaded || !wantsSave) return;
+    if (!UseEncrypted()) {
+        // The preferences take both kinds to the disk together or not at all, so a plain entry is gone only once its
+        // record is there; until then a start carries the plain store over again.
+        for (const CloudBaseVariable* variable : Cloud::Variables()) Preferences::Get().DeleteKey(variable->Name());
+    }
     SetUseEncrypted(true);
     Save();
 }

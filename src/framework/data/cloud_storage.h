@@ -8,7 +8,8 @@
 namespace Extensions::Ostrovane::Data {
 
 /// Keeps the persisted variables on the device: as one encrypted list of records or, in older installations, as one
-/// plain preference each. Loading carries a plain store over into the encrypted one for good.
+/// plain preference each. Loading carries a plain store over into the encrypted one for good, and the plain entries
+/// that it carried go in the same save, so that no token stays readable.
 ///
 /// A save replaces the whole list, so nothing is written until every properties set exists and has been loaded.
 class CloudStorage {

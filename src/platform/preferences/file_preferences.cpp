@@ -139,7 +139,11 @@ void FilePreferences::Save() {
     Entries plain = _plain.Merged();
     Entries encrypted = _encrypted.Merged();
     std::string sealed = _encrypted.changes.empty() ? _sealed : _cipher->Seal(Encode(encrypted));
-    if (!_file.Write(Frame(Pack(Json::array({Blob(Encode(plain)), Blob(sealed)}))))) return;
+    const std::string contents = Frame(Pack(Json::array({Blob(Encode(plain)), Blob(sealed)})));
+    if (!_file.Write(contents)) return;
+    // A plain entry may be deleted because it held a secret, which the last good copy still holds: that is written
+    // over as well.
+    if (std::ranges::any_of(_plain.changes, [](const auto& change) { return !change.second; })) _file.Write(contents);
 
     _plain = {.saved = std::move(plain)};
     _encrypted = {.saved = std::move(encrypted)};

@@ -10,7 +10,7 @@
 namespace Platform {
 
 /// The preferences as one file in the data folder. A file that is damaged, or that the password does not open, is set
-/// aside, and the last good copy takes its place.
+/// aside, and the last good copy takes its place. A deleted plain entry is in neither once it has been saved.
 class FilePreferences final : public Engine::Preferences {
 public:
     static constexpr std::string_view kFileName = "preferences";

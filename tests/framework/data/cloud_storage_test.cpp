@@ -2,12 +2,25 @@
 
 #include "engine/services/preferences.h"
 #include "framework/data/cloud.h"
+#include "platform/preferences/file_preferences.h"
 #include "support/framework_test.h"
+
+#include <fstream>
 
 namespace {
 
 using namespace Extensions::Ostrovane;
 using namespace testing;
+
+/// Every byte of every file in the folder.
+std::string ContentsOf(const std::filesystem::path& folder) {
+    std::string contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        contents.append(std::istreambuf_iterator<char>(file), {});
+    }
+    return contents;
+}
 
 struct Store : Testing::FrameworkTest {
     void Load() {
@@ -54,6 +67,9 @@ TEST_F(Store, AnOlderPlainStoreIsCarriedOverInFullThoughTheFirstLoadComesEarly) 
     preferences.SetString("GAME_COINS", "5000000000");
     preferences.SetFloat("SHARE", 0.25f);
     preferences.SetInt("SEEN", 86400);
+    preferences.SetString("CLOUD_NAME", "plain.token.value");
+    preferences.SetString("day_1", "claimed");
+    preferences.Save(); // as an older installation left it
     storage.Load();
     storage.Save();
     EXPECT_FALSE(preferences.HasKey("Ex001"));
@@ -66,8 +82,16 @@ TEST_F(Store, AnOlderPlainStoreIsCarriedOverInFullThoughTheFirstLoadComesEarly) 
 
     EXPECT_EQ(preferences.GetInt("Ex001"), 999);
     EXPECT_EQ(neverStored.Value, Calendar::UtcNow());
-    EXPECT_THAT(RecordsOnDisk(), AllOf(HasSubstr(R"("12","name":"GAME_LEVEL")"), HasSubstr(R"("False")"),
-                                       HasSubstr(R"("5000000000")"), HasSubstr(R"("0.25")"), HasSubstr(R"("86400")")));
+    EXPECT_THAT(RecordsOnDisk(),
+                AllOf(HasSubstr(R"("12","name":"GAME_LEVEL")"), HasSubstr(R"("False")"), HasSubstr(R"("5000000000")"),
+                      HasSubstr(R"("0.25")"), HasSubstr(R"("86400")"), HasSubstr(R"("plain.token.value")")));
+    // What was carried over is in the clear no more; what belongs to no variable stays.
+    const Platform::FilePreferences disk(data.Path());
+    for (const char* key : {"GAME_LEVEL", "GAME_MUSIC", "GAME_COINS", "SHARE", "SEEN", "CLOUD_NAME"}) {
+        EXPECT_FALSE(disk.HasKey(key)) << key;
+    }
+    EXPECT_EQ(disk.GetString("day_1"), "claimed");
+    EXPECT_THAT(ContentsOf(data.Path()), Not(HasSubstr("plain.token.value")));
 }
 
 TEST_F(Store, NothingIsWrittenUntilEverySetExistsAndHasBeenLoaded) {

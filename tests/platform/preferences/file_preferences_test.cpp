@@ -98,6 +98,20 @@ TEST_F(FilePreferencesTest, WhatIsSavedSurvivesARestartAndNoEncryptedValueIsRead
     EXPECT_THAT(ContentsOfEveryFile(), Each(Not(AnyOf(HasSubstr("secret"), HasSubstr("token")))));
 }
 
+TEST_F(FilePreferencesTest, ADeletedEntryStaysInNoCopyOnTheDisk) {
+    const auto preferences = Start();
+    preferences->SetString("token", "in.the.clear");
+    preferences->Save();
+    SaveLevel(*preferences, 1);
+    ASSERT_THAT(ContentsOfEveryFile(), Contains(HasSubstr("in.the.clear")));
+
+    preferences->DeleteKey("token");
+    preferences->Save();
+
+    EXPECT_THAT(ContentsOfEveryFile(), Each(Not(HasSubstr("in.the.clear"))));
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
 TEST_F(FilePreferencesTest, OpeningAgainKeepsUnsavedChanges) {
     const auto preferences = Start();
     SaveLevel(*preferences, 1);
