@@ -32,14 +32,32 @@ prefix=$scratch/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 entry=$prefix/share/applications/shardvane.desktop
+desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qx 'Exec=shardvane' "$entry" || fail "the desktop entry starts something else"
 grep -qx 'Icon=shardvane' "$entry" || fail "the desktop entry names another icon"
-for icon in 48x48/apps/shardvane.png 256x256/apps/shardvane.png scalable/apps/shardvane.svg; do
-    [[ -s $prefix/share/icons/hicolor/$icon ]] || fail "no icon $icon"
+for size in 32 48 64 128 256 512; do
+    icon=$prefix/share/icons/hicolor/${size}x$size/apps/shardvane.png
+    [[ -s $icon ]] || fail "no icon of $size px"
+    found=$(python3 -c 'import struct, sys; print(*struct.unpack(">II", open(sys.argv[1], "rb").read(24)[16:]))' "$icon")
+    [[ $found == "$size $size" ]] || fail "the ${size}x$size icon is $found"
 done
-size=$(python3 -c 'import struct, sys; print(*struct.unpack(">II", open(sys.argv[1], "rb").read(24)[16:]))' \
-    "$prefix/share/icons/hicolor/48x48/apps/shardvane.png")
-[[ $size == "48 48" ]] || fail "the 48x48 icon is $size"
+[[ -s $prefix/share/icons/hicolor/scalable/apps/shardvane.svg ]] || fail "no scalable icon"
+
+metainfo=$prefix/share/metainfo/org.shardvane.Shardvane.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$scratch/appstream" 2>&1 ||
+    { cat "$scratch/appstream" >&2; fail "the metainfo does not validate"; }
+grep -q '<launchable type="desktop-id">shardvane.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo launches another desktop entry"
+
+# The manual reads without a warning and lists every option that --help does.
+manual=$prefix/share/man/man6/shardvane.6
+[[ -s $manual ]] || fail "no manual page"
+groff -man -ww -z "$manual" 2>"$scratch/groff" && [[ ! -s $scratch/groff ]] ||
+    { cat "$scratch/groff" >&2; fail "the manual page has faults"; }
+text=$(sed 's/\\-/-/g' "$manual")
+for option in $("$prefix/bin/shardvane" --help | grep -oE -- '--[a-z]+'); do
+    grep -qF -- "$option" <<<"$text" || fail "the manual page lacks $option"
+done
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
