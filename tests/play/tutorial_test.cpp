@@ -1,5 +1,6 @@
 #include "support/game_test.h"
 
+#include "framework/common/event_manager.h"
 #include "game/battle/arena/arena.h"
 #include "game/battle/tutorial/menu_step_guides.h"
 
@@ -38,18 +39,27 @@ protected:
         game->RunFrames();
     }
 
-    /// Plays on from an interruption, and expects every step still due to show in order and to be finished by the end.
-    void ExpectTheTutorialToGoOnFrom(int step) {
+    /// Plays on for that long under the autopilot, and gives the tutorial steps that showed meanwhile. The battle is
+    /// to be still on its own screen at the end, where a step could have shown.
+    std::vector<std::string> StepsShownWithin(float seconds) {
         screens = {game->ReadState().screen};
-        Play(15);
+        game->SetAutopilot(true);
+        Play(seconds);
+        game->SetAutopilot(false);
+        EXPECT_EQ(game->ReadState().screen, "BATTLE_MENU");
         std::vector<std::string> shown;
         std::ranges::copy_if(screens, std::back_inserter(shown),
                              [](const std::string& screen) { return screen.starts_with("MENU_STEP_GUIDE_"); });
-        std::vector<std::string> due;
-        for (int next = step; next <= 3; ++next) due.push_back(fmt::format("MENU_STEP_GUIDE_{}", next));
-        EXPECT_EQ(shown, due);
-        for (const char* finished : {"GUIDES_STEP_1_FINISHED", "GUIDES_STEP_2_FINISHED", "GUIDES_STEP_3_FINISHED"})
-            EXPECT_EQ(game->Get(finished), "True") << finished;
+        return shown;
+    }
+
+    /// The steps marked done, by number.
+    std::vector<int> Finished() const {
+        std::vector<int> finished;
+        for (int step = 1; step <= 3; ++step) {
+            if (game->Get(fmt::format("GUIDES_STEP_{}_FINISHED", step)) == "True") finished.push_back(step);
+        }
+        return finished;
     }
 
     std::vector<std::string> screens{"BATTLE_MENU"};
@@ -116,52 +126,78 @@ TEST_F(TutorialTest, TheThirdStepWritesWhereToGoOutFromUnderTheCrystals) {
     EXPECT_FALSE(words.Owner().IsActive());
 }
 
-TEST_F(TutorialTest, APauseBeforeTheFirstStepShowsHoldsItBackUntilTheBattleGoesOn) {
+TEST_F(TutorialTest, AStepPutAwayByAnythingButATouchIsDoneAndNoOtherStepFollowsIt) {
+    const struct {
+        const char* story;
+        std::function<void()> interrupt;
+        std::vector<int> finished;
+    } cases[] = {
+        {"the pause over the first step",
+         [&] {
+             ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+             game->Tap("SettingsButton");
+             EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "True") << "done as soon as it is put away";
+             game->Tap("SettingsCloseButton");
+         },
+         {1}},
+        {"the garage over the first step",
+         [&] {
+             ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+             game->Tap("UpgradeButton");
+             game->Tap("Improvements.BackButton");
+             ASSERT_TRUE(StartLevelAsNewPlayer());
+         },
+         {1}},
+        {"leaving the level while the second step waits for its moment",
+         [&] {
+             ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+             CloseTheStep();
+             game->Tap("SettingsButton");
+             game->Tap("BattleExitButton");
+             ASSERT_TRUE(StartLevelAsNewPlayer());
+         },
+         {1, 2}},
+        {"quitting while the second step shows",
+         [&] {
+             ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
+             CloseTheStep();
+             ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5));
+             Restart(std::chrono::minutes(1));
+             ASSERT_TRUE(StartLevelAsNewPlayer());
+         },
+         // The store is written as the game closes, before its screens go; only the first step's close was saved.
+         {1}},
+    };
+    for (const auto& [story, interrupt, finished] : cases) {
+        SCOPED_TRACE(story);
+        // Each story begins as the first start did.
+        Restart();
+        ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+        for (int step = 1; step <= 3; ++step) game->Set(fmt::format("GUIDES_STEP_{}_FINISHED", step), "False");
+        ASSERT_TRUE(StartLevelAsNewPlayer());
+        interrupt();
+        game->TakeJournal();
+        events.clear();
+        EXPECT_THAT(StepsShownWithin(5), testing::IsEmpty());
+        EXPECT_EQ(Finished(), finished);
+        EXPECT_EQ(Count("GUIDE_NEXT"), 0);
+    }
+}
+
+TEST_F(TutorialTest, AStepWhoseMomentFallsUnderThePauseShowsNothingButStillListensForItsClose) {
     ASSERT_TRUE(StartLevelAsNewPlayer());
     game->Tap("SettingsButton");
     game->RunSeconds(3);
     EXPECT_EQ(game->ReadState().screen, "MENU_SETTINGS") << "no step shows over the pause";
     game->Tap("SettingsCloseButton");
-    ExpectTheTutorialToGoOnFrom(1);
-}
+    EXPECT_THAT(StepsShownWithin(5), testing::IsEmpty()) << "closing the pause brings no step";
+    EXPECT_EQ(Count("GUIDE_NEXT"), 0);
+    EXPECT_THAT(Finished(), testing::IsEmpty());
 
-TEST_F(TutorialTest, AStepThatThePauseCoversUnreadShowsAgainAfterIt) {
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
-    game->Tap("SettingsButton");
-    EXPECT_EQ(game->Get("GUIDES_STEP_1_FINISHED"), "False");
-    game->Tap("SettingsCloseButton");
-    ExpectTheTutorialToGoOnFrom(1);
-}
-
-TEST_F(TutorialTest, LeavingTheLevelBeforeTheNextStepShowsBringsItOnTheNextStart) {
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
-    CloseTheStep();
-    game->Tap("SettingsButton");
-    game->Tap("BattleExitButton");
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ExpectTheTutorialToGoOnFrom(2);
-}
-
-TEST_F(TutorialTest, TheGarageOpenedOverAStepLeavesItDueForTheNextStart) {
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
-    game->Tap("UpgradeButton");
-    game->Tap("Improvements.BackButton");
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ExpectTheTutorialToGoOnFrom(1);
-}
-
-TEST_F(TutorialTest, QuittingWhileAStepShowsBringsItBackOnTheNextStart) {
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_1", 5));
-    CloseTheStep();
-    ASSERT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 5));
-    game->RunSeconds(1);
-    Restart(std::chrono::minutes(1));
-    ASSERT_TRUE(StartLevelAsNewPlayer());
-    ExpectTheTutorialToGoOnFrom(2);
+    Extensions::Ostrovane::Common::EventManager::EmitEvent("GUIDE_CLOSE");
+    EXPECT_THAT(Finished(), ElementsAre(1));
+    game->Touch({0.5f, 0.85f});
+    EXPECT_TRUE(RunUntilScreen("MENU_STEP_GUIDE_2", 3)) << "a close leads on to the next step";
 }
 
 /// A player on an early level, past the tutorial, who asks how slow motion works.

@@ -121,10 +121,8 @@ void CanvasScript::OnNew(const std::string& menu) {
     Log::Info("[canvas-script] on new {}", menu);
     BonusesManager::New();
     BattleProperties::New();
-    const bool isFirstStepDue = menuStep1Guide && menuStep1Guide->TryShow();
+    if (menuStep1Guide) menuStep1Guide->TryShow();
     Initialize(menu);
-    // A later step that a reload or a quit took away before it was read comes back on the next level.
-    if (!isFirstStepDue) OnGuideChooseNext();
 }
 
 void CanvasScript::Initialize(const std::string& menu) {
@@ -170,8 +168,6 @@ void CanvasScript::OnContinueOnRecover() {
     // The revived ship gets a moment to move out of harm's way.
     constexpr float kRevivalShield = 3;
     BonusesManager::Activate<ShieldComponent>().RunWithoutGuide(kRevivalShield);
-    // The pause may have taken a tutorial step away unread; it shows again now that the battle is back.
-    OnGuideChooseNext();
 }
 
 void CanvasScript::OnBeginWin() {

@@ -76,6 +76,7 @@ private:
     void OnGameReview();
     void OnLeaderboardOpen();
     void OnGuideNext(const std::string& menu);
+    /// Offers the next step that is due; the steps lead to one another as they close, so nothing asks for it.
     void OnGuideChooseNext();
 
     Routine ShowDefeatAfterTheBurst();

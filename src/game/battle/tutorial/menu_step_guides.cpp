@@ -43,9 +43,8 @@ void BaseMenuGuide::OnEnable() {
 }
 
 void BaseMenuGuide::OnDisable() {
-    // Only the player's touch finishes a step. One that another screen, a reload or a quit took away unread is still
-    // due, and the battle's return or the next level's start brings it back.
-    PutAway();
+    // However the step goes, by a touch, another screen, a reload or a quit, it has had its turn: none shows twice.
+    MarkDone();
     EventManager::EmitEvent(GameEventType::GUIDE_DISABLED, std::string(Name()));
 }
 
@@ -62,23 +61,15 @@ void BaseMenuGuide::OnFrame() {
 
 Routine BaseMenuGuide::Render() {
     co_await Seconds(WaitingTime());
-    // A screen that interrupts the battle, such as the pause or a defeat, holds the step back; once the battle goes
-    // on again the step takes its moment afresh.
-    while (!CanvasScript::IsLevelInPlay()) {
-        while (!CanvasScript::IsLevelInPlay()) co_await NextFrame();
-        co_await Seconds(WaitingTime());
-    }
-    // The level may have been won meanwhile, and the next one may lie past the tutorial's.
-    if (!IsDue()) {
-        Owner().SetActive(false);
-        co_return;
-    }
-    Show();
+    // Over any other screen, such as the pause or a defeat, the step lets its moment pass: it stays ready for a close
+    // and shows nothing.
+    if (MenusManager::IsActive(ScreenNames::kBattle)) Show();
 }
 
 void BaseMenuGuide::Close() {
     MarkDone();
-    // The step lay over the battle's screen, which is the active one again, as it was: nothing restarts.
+    // The step lay over the battle's screen, which is the active one again, as it was: nothing restarts, and the next
+    // step, which shows only over the battle's screen, can follow.
     MenusManager& menus = *MenusManager::Instance();
     if (menus.ActiveType() == Name()) menus.SetActiveType(ScreenNames::kBattle);
     EventManager::EmitEvent(GameSceneEventType::BATTLE_CONTINUE);

@@ -6,14 +6,14 @@
 
 namespace Shardvane::Scenes::GameScene {
 
-/// A step of the tutorial of the first battles, laid over the battle. Each shows until a touch closes it for good.
-/// Showing one stops the battle without the screen switch that other screens announce.
+/// A step of the tutorial of the first battles, laid over the battle. Each has one turn: however it is put away, it is
+/// done. Showing one stops the battle without the screen switch that other screens announce.
 class BaseMenuGuide : public BaseMenu {
 public:
     /// The step's picture; `container` is its panel.
     Handle<Object> guide;
 
-    /// Readies the step if it is due, and then shows it a moment later over the battle.
+    /// Readies the step if it is due, and then shows it a moment later if the battle's screen is the active one.
     bool TryShow();
 
 protected:
