@@ -78,11 +78,12 @@ TEST_F(FlowTest, DieContinueByAdvertDieContinueByCoinsDieAndRestart) {
     EXPECT_EQ(Field::Read().status, "NEW");
 }
 
-TEST_F(FlowTest, TheHomeHasItsMusicAndTheFirstHandOverCutsNoneShort) {
+TEST_F(FlowTest, TheStartMenuIsSilentAndTheHomeHasItsMusic) {
     const auto isLobbyPlaying = [this] { return std::ranges::count(game->Machine().audio->Playing(), "lobby") > 0; };
     ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
-    ASSERT_TRUE(RunUntil(isLobbyPlaying));
-    EXPECT_EQ(std::ranges::count(game->TakeJournal().sounds, "lobby"), 1);
+    game->RunSeconds(2);
+    EXPECT_THAT(game->TakeJournal().sounds, testing::IsEmpty());
+    EXPECT_THAT(game->Machine().audio->Playing(), testing::IsEmpty());
 
     game->Tap("HomeButton");
     ASSERT_TRUE(RunUntilButton("StartButton"));

@@ -2,6 +2,7 @@
 #include "engine/core/resources.h"
 #include "framework/data/with_properties.h"
 #include "framework/ui/game_scene_event_type.h"
+#include "framework/ui/menus_manager.h"
 #include "game/battle/flow/canvas_script.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
@@ -129,6 +130,9 @@ TEST_P(Jingles, AVictoryOrADefeatFromTheBattlePlaysItsJingleAndItsSecondSoundAMo
     ASSERT_TRUE(heardAt.contains(second));
     // 0.3 s, at 60 frames a second.
     EXPECT_NEAR(heardAt[second] - heardAt[first], 18, 1);
+    for (const char* music : {"lobby", "background", "openLeaderboardWindow"})
+        EXPECT_FALSE(heardAt.contains(music)) << music << " follows the jingle";
+    EXPECT_THAT(MusicPlaying(), IsEmpty());
 }
 
 std::string JingleName(const testing::TestParamInfo<Jingle>& info) {
@@ -139,6 +143,20 @@ INSTANTIATE_TEST_SUITE_P(WinOrDefeatMusicOnOrOff, Jingles,
                          testing::Values(Jingle{true, true}, Jingle{true, false}, Jingle{false, true},
                                          Jingle{false, false}),
                          JingleName);
+
+TEST_F(Sounds, AScreenThatOpensWithoutTheControllerBringsNoMusicBack) {
+    StartBattle();
+    SoundsManager::Instance()->StopBackground();
+    EventManager::EmitEvent(MenusManager::EVENT_ACTIVATE_MENU, std::string(ScreenNames::kSettings));
+    game->RunFrames();
+    EXPECT_THAT(MusicPlaying(), IsEmpty());
+    EXPECT_EQ(Testing::Occurrences(Events(), GameSceneEventType::BATTLE_NEW_LEVEL), 0);
+
+    // The battle's screen is the one that starts a level afresh, with its music.
+    EventManager::EmitEvent(MenusManager::EVENT_ACTIVATE_MENU, std::string(ScreenNames::kBattle));
+    EXPECT_EQ(Testing::Occurrences(Events(), GameSceneEventType::BATTLE_NEW_LEVEL), 1);
+    EXPECT_THAT(MusicPlaying(), ElementsAreArray({"background"}));
+}
 
 TEST_F(Sounds, EachSupportGunIsHeardByItsOwnShotAndNoneWithTheSoundsOff) {
     const std::pair<TypeGun, std::string> guns[] = {

@@ -263,25 +263,20 @@ TEST_F(EndScreens, EachLevelHasTheBackgroundOfItsPlaceInTheRoundOfEighteen) {
     }
 }
 
-TEST_F(EndScreens, TheMenuMusicFollowsTheJinglesButNeverIntoTheNextBattle) {
+TEST_F(EndScreens, TheVictoryAndDefeatScreensFallSilentAfterTheirJinglesAndTheNextBattleHasItsMusic) {
+    const auto isSilent = [this] { return !IsPlaying("lobby") && !IsPlaying("background"); };
     StartBattle();
     Win();
-    EXPECT_TRUE(IsPlaying("lobby"));
+    game->RunSeconds(4);
+    EXPECT_TRUE(isSilent());
     game->Tap("NextLevelButton");
     game->RunFrames();
-    EXPECT_FALSE(IsPlaying("lobby"));
     EXPECT_TRUE(IsPlaying("background"));
 
     Die();
-    game->RunSeconds(3);
-    EXPECT_TRUE(IsPlaying("lobby"));
-    // The battle's music takes over while a jingle still plays: the menu's, which waited for its end, stays away.
-    auto& sounds = *Scenes::GameScene::SoundsManager::Instance();
-    sounds.Defeat();
-    sounds.PlayBackground(ScreenNames::kBattle);
-    game->RunSeconds(3);
-    EXPECT_FALSE(IsPlaying("lobby"));
-    EXPECT_TRUE(IsPlaying("background"));
+    game->RunSeconds(4);
+    EXPECT_TRUE(isSilent());
+    EXPECT_THAT(game->TakeJournal().sounds, testing::Not(testing::Contains("lobby")));
 }
 
 } // namespace

@@ -105,11 +105,7 @@ void CanvasScript::OnEnable() {
 void CanvasScript::OnStart() {
     // Whoever loaded the scene to open a screen has pressed a start button already.
     const std::optional<std::string> requested = GameSceneManager::Instance()->TakeRequestedScreen();
-    if (requested) {
-        GameManager::Instance()->OpenGate();
-    } else {
-        SoundsManager::Instance()->PlayBackground(ScreenNames::kNone);
-    }
+    if (requested) GameManager::Instance()->OpenGate();
     BattleProperties::Reset();
     RestoreLoans();
     OnNew(requested.value_or(std::string(ScreenNames::kBattle)));
@@ -219,8 +215,6 @@ void CanvasScript::OnActivateMenu(const std::string& menu) {
 
 void CanvasScript::OnMenusManagerActivate(const std::string& menu) {
     if (menu == ScreenNames::kBattle) GameSceneManager::Instance()->NextLevel(menu);
-    // Going back passes this controller by, but the screen that it leads to needs its music all the same.
-    SoundsManager::Instance()->ResumeBackground();
 }
 
 void CanvasScript::OnGameReview() {

@@ -32,12 +32,6 @@ bool IsSoundOn() { return WithProperties::Common().GameSoundsSettingEnabled; }
 /// The second part of a jingle starts this long after the first.
 constexpr float kJingleGap = 0.3f;
 
-/// The screens that open with a jingle, after which the menu's music plays.
-bool OpensWithJingle(std::string_view menu) {
-    return menu == ScreenNames::kVictory || menu == ScreenNames::kBossVictory || menu == ScreenNames::kDefeat ||
-           menu == ScreenNames::kBossDefeat;
-}
-
 } // namespace
 
 void SoundsManager::OnEnable() {
@@ -63,14 +57,7 @@ void SoundsManager::PlayBackground(std::string_view menu) {
     if (const Source music = MusicOf(menu); music && IsMusicOn()) music->Play();
 }
 
-void SoundsManager::ResumeBackground() const {
-    const std::string& menu = MenusManager::Instance()->ActiveType();
-    const Source music = OpensWithJingle(menu) ? lobby : MusicOf(menu);
-    if (music && IsMusicOn() && !music->IsPlaying()) music->Play();
-}
-
 void SoundsManager::StopBackground() {
-    _afterJingle.Stop();
     for (const Source& music : {lobby, background, openLeaderboardWindow, ohNo, winApplause, winReady, oopsSound}) {
         music->Stop();
     }
@@ -83,7 +70,7 @@ void SoundsManager::OpenLeaderboard() {
 
 SoundsManager::Source SoundsManager::MusicOf(std::string_view menu) const {
     if (menu == ScreenNames::kBattle) return background;
-    if (menu == ScreenNames::kGarage || menu == ScreenNames::kNone) return lobby;
+    if (menu == ScreenNames::kGarage) return lobby;
     return nullptr;
 }
 
@@ -92,17 +79,6 @@ void SoundsManager::PlayJingle(const Source& first, const Source& second) {
     if (!IsMusicOn() || MenusManager::Instance()->PreviousType != ScreenNames::kBattle) return;
     first->Play();
     second->PlayDelayed(kJingleGap);
-    _afterJingle = StartRoutine(MenuMusicAfter(second));
-}
-
-Routine SoundsManager::MenuMusicAfter(Source jingle) {
-    constexpr float kPoll = 0.1f;
-    // A breath between the jingle's last note and the music.
-    constexpr float kBreath = 0.6f;
-    co_await Seconds(kJingleGap + kPoll);
-    while (jingle && jingle->IsPlaying()) co_await Seconds(kPoll);
-    co_await Seconds(kBreath);
-    if (IsMusicOn()) lobby->Play();
 }
 
 } // namespace GameScene

@@ -32,15 +32,11 @@ public:
     void PlayerDie() const { PlayGame(boatCrash); }
     void BossDie() const { PlayGame(bossDeath); }
 
-    /// Starts that screen's music, if it has any, in place of all other.
+    /// Starts that screen's music in place of all other. Only the battle's screen and the garage have any.
     void PlayBackground(std::string_view menu);
-    /// Brings back the open screen's music after an advert has stopped it.
-    void ResumeBackground() const;
-    /// Also calls off the menu's music that waits for a jingle's end.
     void StopBackground();
 
-    /// The jingles play only when their screen is opened from the battle. The menu's music follows them, so that
-    /// the victory and defeat screens do not fall silent while the player chooses.
+    /// The jingles play only when their screen is opened from the battle, and nothing follows them.
     void Win() { PlayJingle(winReady, winApplause); }
     void Defeat() { PlayJingle(oopsSound, ohNo); }
 
@@ -53,9 +49,6 @@ private:
 
     Source MusicOf(std::string_view menu) const;
     void PlayJingle(const Source& first, const Source& second);
-    Routine MenuMusicAfter(Source jingle);
-
-    RoutineHandle _afterJingle;
 };
 
 } // namespace Shardvane::Scenes::GameScene

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_button.h"
 #include "framework/localization/strings.h"
+#include "framework/ui/menus_manager.h"
 #include "game/battle/sound/sounds_manager.h"
 
 namespace Shardvane::Scenes::GameScene {
@@ -44,7 +45,8 @@ void RewardedAdvert::GiveBack() {
     _waiting = false;
     Owner().Require<UiButton>().interactable = true;
     if (Label* label = Owner().GetInChildren<Label>()) label->text = _originalText;
-    if (const auto sounds = SoundsManager::Instance()) sounds->ResumeBackground();
+    // The advert stopped the music; the screen that it came back to has its own again, if it has any.
+    if (const auto sounds = SoundsManager::Instance()) sounds->PlayBackground(MenusManager::Instance()->ActiveType());
 }
 
 } // namespace Shardvane::Scenes::GameScene

@@ -2,6 +2,7 @@
 
 #include "engine/core/main_thread_queue.h"
 #include "framework/localization/strings.h"
+#include "framework/ui/menus_manager.h"
 #include "framework/utilities/format_number.h"
 #include "game/battle/sound/sounds_manager.h"
 #include "game/data/crystal_resources_data_manager.h"
@@ -94,7 +95,8 @@ void MaxAdButton::Double() {
     if (!UpgradesManager::SetTemporaryUpgrade(row.type, row.upgrade)) return;
     EventManager::EmitEvent(GameEventType::GARAGE_BUY_UPGRADE);
     EventManager::EmitEvent(row.PurchaseEvent());
-    if (const auto sounds = SoundsManager::Instance()) sounds->ResumeBackground();
+    // The advert stopped the music; the screen that it came back to has its own again, if it has any.
+    if (const auto sounds = SoundsManager::Instance()) sounds->PlayBackground(MenusManager::Instance()->ActiveType());
 }
 
 void BuyButtonContainer::OnEnable() {
