@@ -48,6 +48,7 @@ TEST_F(SignIn, EachAttemptIsFollowedByOneNoticeWithinASecond) {
         {0, 500, R"({"response":"down"})", false, true},
         {0, 200, R"({"user_id":"u9","network_id":"g1"})", false, true},
         {0, 200, R"({"jwt":"real.token","user_id":null})", false, true},
+        {0, 200, R"({"jwt":"real.token","user_id":"u9","timestamp":9223372036854775807})", true, false},
     };
     for (const auto& [delay, status, body, signedIn, errorLine] : cases) {
         WithProperties::Cloud().JWT = "old.token";

@@ -3,19 +3,33 @@
 #include "engine/services/calendar.h"
 #include "framework/framework.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 
 namespace Extensions::Ostrovane::Utilities {
 
 /// Between dates and whole seconds since the start of 1970.
 class DateUtilities {
 public:
-    /// Truncated toward zero; the reading's zone is ignored.
+    /// The dates that the game counts with, from the year 1 to the end of the year 9999: room for any zone's offset
+    /// and for printing, where the milliseconds of a count of seconds near the 64-bit limit would overflow.
+    static constexpr std::chrono::sys_seconds kEarliest = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+    static constexpr std::chrono::sys_seconds kLatest =
+        std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - std::chrono::seconds(1);
+
+    /// Truncated toward zero, and held within the 32-bit range; the reading's zone is ignored.
     static int GetTotalSeconds(DateTime date) {
-        return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count();
+        return static_cast<int>(
+            std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
-    static DateTime FromTotalSeconds(std::int64_t seconds) { return DateTime(std::chrono::seconds(seconds)); }
+    /// Any count, such as a server's "timestamp", is held between `kEarliest` and `kLatest`.
+    static DateTime FromTotalSeconds(std::int64_t seconds) {
+        return DateTime(std::chrono::seconds(
+            std::clamp(seconds, kEarliest.time_since_epoch().count(), kLatest.time_since_epoch().count())));
+    }
 
     static int NowTimestamp() { return GetTotalSeconds(Calendar::UtcNow()); }
     /// What the local clock read at that moment.

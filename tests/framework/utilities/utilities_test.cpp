@@ -7,6 +7,8 @@
 #include "framework/utilities/enum_parser.h"
 #include "support/engine_test.h"
 
+#include <fmt/chrono.h>
+
 namespace {
 
 using namespace Extensions::Ostrovane;
@@ -53,6 +55,27 @@ TEST(Dates, TruncateTowardZeroButCompareByWholeDays) {
     EXPECT_EQ(DateUtilities::GetTotalSeconds(DateTime(-500ms)), 0);
     EXPECT_FALSE(DateUtilities::Equals(DateTime(-500ms), DateTime(0ms)));
     EXPECT_TRUE(DateUtilities::Equals(DateTime(23h), DateTime(0ms)));
+}
+
+TEST(Dates, HoldAnyCountOfSecondsWithinTheYearsOneTo9999) {
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t seconds;
+        std::chrono::sys_seconds date;
+        int backAgain;
+    } cases[] = {
+        {kMost, DateUtilities::kLatest, std::numeric_limits<int>::max()},
+        {kMost / 1000 + 1, DateUtilities::kLatest, std::numeric_limits<int>::max()},
+        {kLeast, DateUtilities::kEarliest, std::numeric_limits<int>::min()},
+        {-1, std::chrono::sys_seconds(-1s), -1},
+        {1LL << 40, DateUtilities::kLatest, std::numeric_limits<int>::max()},
+    };
+    for (const auto& [seconds, date, backAgain] : cases) {
+        EXPECT_EQ(DateUtilities::FromTotalSeconds(seconds), date) << seconds;
+        EXPECT_EQ(DateUtilities::GetTotalSeconds(DateUtilities::FromTotalSeconds(seconds)), backAgain) << seconds;
+    }
+    EXPECT_EQ(fmt::format("{:%F %T}", DateUtilities::kLatest), "9999-12-31 23:59:59");
 }
 
 TEST(Versions, CompareByNumberAndRejectOtherTexts) {
