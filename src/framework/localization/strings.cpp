@@ -4,6 +4,8 @@
 #include "framework/utilities/string_helpers.h"
 #include "framework/utilities/string_map.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 namespace Extensions::Ostrovane::Localization {
@@ -67,12 +69,41 @@ struct Choice {
     SystemLanguage language = SystemLanguage::Unknown;
 };
 
+/// Whether a placeholder asks for a width or precision of thousands or more, or takes one from an argument, which may
+/// be any number: no text of the game needs either, and a damaged translation must not fill the memory with blanks.
+bool AsksForAVastText(std::string_view format) {
+    constexpr std::size_t kMostDigits = 3;
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        if (format[at] != '{') continue;
+        if (format.substr(at, 2) == "{{") {
+            ++at;
+            continue;
+        }
+        const std::size_t end = format.find_first_of("{}", at + 1);
+        if (end == std::string_view::npos) return false; // malformed, as the formatting will say
+        if (format[end] == '{') return true;
+        const std::string_view field = format.substr(at + 1, end - at - 1);
+        const std::size_t spec = std::min(field.find(':'), field.size());
+        std::size_t digits = 0;
+        for (const char c : field.substr(spec)) {
+            digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
+            if (digits > kMostDigits) return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 const StringFormat kMissingKey("missing.key");
 const StringFormat kMissingLanguage("missing.lang");
 
 } // namespace
 
 std::string StringFormat::Fill(fmt::format_args arguments) const {
+    if (AsksForAVastText(_value)) {
+        Log::Error("[translation] bad placeholder in \"{}\": too wide", _value);
+        return "bad.format";
+    }
     try {
         return fmt::vformat(_value, arguments);
     } catch (const fmt::format_error& failure) {

@@ -58,8 +58,12 @@ TEST_F(Texts, WithoutEnglishGiveMarkers) {
 
 TEST_F(Texts, FillTheirPlaceholdersAndSurviveBadOnes) {
     EXPECT_EQ(StringFormat("{1} of {0} {{}}").Format(5, "two"), "two of 5 {}");
-    for (const char* bad : {"{1}", "{0", "}", "{name}"}) EXPECT_EQ(StringFormat(bad).Format(5), "bad.format") << bad;
-    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+    EXPECT_EQ(StringFormat("{0:>3}|{1:.2}").Format(5, "two"), "  5|tw");
+    // The last two would fill the memory with blanks: a width of thousands, or one that an argument gives.
+    for (const char* bad : {"{1}", "{0", "}", "{name}", "{0:>99999}", "{0:>{0}}"}) {
+        EXPECT_EQ(StringFormat(bad).Format(5), "bad.format") << bad;
+    }
+    EXPECT_THAT(log.TakeErrors(), SizeIs(6));
 }
 
 TEST_F(Texts, ALabelIsRenderedWhenEnabledAndOnItsEvent) {
