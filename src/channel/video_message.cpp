@@ -9,16 +9,19 @@
 namespace {
 
 using Extensions::Ostrovane::StringHelpers;
+/// Written in the order of the wire; read unordered, for an ordered object finds each member by walking the ones
+/// before it, and a message of a hundred thousand members would take seconds.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
-std::optional<std::string> ReadText(const Json& message, const char* name) {
-    const Json member = message.value(name, Json());
+std::optional<std::string> ReadText(const ReadJson& message, const char* name) {
+    const ReadJson member = message.value(name, ReadJson());
     if (member.is_null()) return std::nullopt;
     return member.is_string() ? member.get<std::string>() : member.dump();
 }
 
 /// Strict, so that an id out of range cannot wrap round to that of another advert.
-int ReadNumber(const Json& message, const char* name) {
+int ReadNumber(const ReadJson& message, const char* name) {
     const auto number = StringHelpers::ParseNumber<int>(ReadText(message, name).value_or("0"));
     if (!number) throw std::invalid_argument(fmt::format("the advert message's {} is not a whole number", name));
     return *number;
@@ -28,7 +31,7 @@ int ReadNumber(const Json& message, const char* name) {
 
 VideoMessage VideoMessage::FromJson(std::string_view text) {
     if (!Engine::IsShallowJson(text)) throw std::invalid_argument("the advert message nests too deep to be read");
-    const Json message = Json::parse(text, nullptr, false);
+    const ReadJson message = ReadJson::parse(text, nullptr, false);
     if (!message.is_object()) throw std::invalid_argument("the advert message is not a JSON object");
     return {.videoType = ReadText(message, "videoType").value_or(""),
             .videoId = ReadNumber(message, "videoId"),

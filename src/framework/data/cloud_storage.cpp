@@ -11,7 +11,10 @@
 namespace Extensions::Ostrovane::Data {
 namespace {
 
+/// Written in the order of the wire; read unordered, for an ordered object finds each member by walking the ones
+/// before it, and a record of a hundred thousand members would take seconds.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 /// One record of the encrypted list.
 struct SValue {
@@ -26,11 +29,11 @@ struct RecordList {
     std::vector<std::string> damage;
 };
 
-std::optional<SValue> ReadRecord(const Json& entry) {
+std::optional<SValue> ReadRecord(const ReadJson& entry) {
     if (!entry.is_object()) return std::nullopt;
-    const Json type = entry.value("type", Json());
-    const Json value = entry.value("value", Json());
-    const Json name = entry.value("name", Json());
+    const ReadJson type = entry.value("type", ReadJson());
+    const ReadJson value = entry.value("value", ReadJson());
+    const ReadJson name = entry.value("name", ReadJson());
     if (!name.is_string() || value.is_structured()) return std::nullopt;
 
     SValue record{.TypeName = type.is_string() ? type.get<std::string>() : "", .Name = name.get<std::string>()};
@@ -41,7 +44,7 @@ std::optional<SValue> ReadRecord(const Json& entry) {
 RecordList ReadRecords(const std::string& text) {
     if (text.empty()) return {};
     // Reading a record copies its members, and a copy walks the whole tree.
-    const Json entries = IsShallowJson(text) ? Json::parse(text, nullptr, false) : Json();
+    const ReadJson entries = IsShallowJson(text) ? ReadJson::parse(text, nullptr, false) : ReadJson();
     if (!entries.is_array()) return {.damage = {"[cloud-storage] the saved game is not a list of records"}};
     RecordList list;
     for (std::size_t index = 0; index < entries.size(); ++index) {

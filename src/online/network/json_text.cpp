@@ -68,6 +68,22 @@ void MaskSecretMembers(Json& json) {
     }
 }
 
+/// The text's tree with only the first members of each object, in their order: an ordered object finds each member by
+/// walking the ones before it, so a hundred thousand would take seconds, and the log shows only its first bytes.
+Json ParseForLog(const std::string& text) {
+    constexpr std::size_t kMostMembers = 1000;
+    std::vector<std::size_t> members{0}; // so far, of the object open at each depth
+    const auto keep = [&members](int depth, Json::parse_event_t event, const Json&) {
+        const auto at = static_cast<std::size_t>(depth);
+        if (event == Json::parse_event_t::object_start) {
+            members.resize(std::max(members.size(), at + 2));
+            members[at + 1] = 0;
+        }
+        return event != Json::parse_event_t::key || ++members[at] <= kMostMembers;
+    };
+    return Json::parse(text, keep, false);
+}
+
 struct Secrets {
     std::vector<std::string> known;
 };
@@ -93,7 +109,7 @@ std::string JsonText::ValidUtf8(std::string_view text) {
 std::string JsonText::ForLog(std::string_view text) {
     // Masking and printing walk the whole tree, and a secret could stand anywhere in it.
     if (!Engine::IsShallowJson(text)) return std::string(kTooDeep);
-    Json json = Json::parse(ValidUtf8(text), nullptr, false);
+    Json json = ParseForLog(ValidUtf8(text));
     std::string line(text);
     if (!json.is_discarded()) {
         MaskSecretMembers(json);

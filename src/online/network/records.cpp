@@ -14,7 +14,10 @@
 namespace Extensions::Ostrovane::Network {
 namespace {
 
+/// Written in the order of the wire; read unordered, for an ordered object finds each member by walking the ones
+/// before it, and a reply of a hundred thousand members would take seconds.
 using Json = nlohmann::ordered_json;
+using ReadJson = nlohmann::json;
 
 /// Calls `member(name, field)` for each member of the record, in the order of the wire.
 template <class Record, class Visit>
@@ -117,10 +120,10 @@ Json Write(const T& value) {
 }
 
 /// Every value of the tree, itself included, counting no further than `limit`. The tree is known to be shallow.
-std::size_t CountValues(const Json& json, std::size_t limit) {
+std::size_t CountValues(const ReadJson& json, std::size_t limit) {
     std::size_t count = 1;
     if (!json.is_structured()) return count;
-    for (const Json& item : json) {
+    for (const ReadJson& item : json) {
         if (count > limit) break;
         count += CountValues(item, limit - count);
     }
@@ -132,10 +135,10 @@ std::size_t CountValues(const Json& json, std::size_t limit) {
 }
 
 template <class T>
-void Read(const Json& json, std::string_view name, T& into);
+void Read(const ReadJson& json, std::string_view name, T& into);
 
 template <class T>
-void ReadRecord(const Json& json, std::string_view name, T& record) {
+void ReadRecord(const ReadJson& json, std::string_view name, T& record) {
     if (!json.is_object()) Mistyped(name, "a record");
     Members(record, [&json](const char* member, auto& field) {
         const auto found = json.find(member);
@@ -144,7 +147,7 @@ void ReadRecord(const Json& json, std::string_view name, T& record) {
 }
 
 template <class T>
-void Read(const Json& json, std::string_view name, T& into) {
+void Read(const ReadJson& json, std::string_view name, T& into) {
     if constexpr (std::is_same_v<T, NullableText> || std::is_same_v<T, std::string>) {
         if (!json.is_string()) Mistyped(name, "a text");
         into = json.get<std::string>();
@@ -164,7 +167,7 @@ void Read(const Json& json, std::string_view name, T& into) {
     } else if constexpr (std::is_same_v<T, PropertyResource::Entries>) {
         if (!json.is_object()) Mistyped(name, "a record");
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            const Json& text = entry.value();
+            const ReadJson& text = entry.value();
             if (!text.is_null() && !text.is_string()) Mistyped(entry.key(), "a text");
             into.emplace_back(entry.key(), text.is_null() ? NullableText() : NullableText(text.get<std::string>()));
         }
@@ -174,7 +177,7 @@ void Read(const Json& json, std::string_view name, T& into) {
         if (!json.is_array()) Mistyped(name, "a list");
         into.clear();
         into.reserve(json.size());
-        for (const Json& item : json) Read(item, name, into.emplace_back());
+        for (const ReadJson& item : json) Read(item, name, into.emplace_back());
     } else {
         ReadRecord(json, name, into);
     }
@@ -198,7 +201,7 @@ std::string ToJson(const Request& record) {
 template <class Response>
 Response FromJson(std::string_view text) {
     if (!Engine::IsShallowJson(text)) throw std::runtime_error(fmt::format("the reply is {}", JsonText::kTooDeep));
-    const Json json = Json::parse(JsonText::ValidUtf8(text), nullptr, false);
+    const ReadJson json = ReadJson::parse(JsonText::ValidUtf8(text), nullptr, false);
     if (json.is_discarded()) throw std::runtime_error("the reply is not JSON");
     if (CountValues(json, kMaxReplyValues) > kMaxReplyValues) {
         throw std::runtime_error("the reply is unreadable: it holds too many values");
