@@ -151,8 +151,9 @@ void AddField(Object& ship, FieldAroundShip<Bonus>& field, std::string name, con
 void AddLightning(Scene& scene, LightingBonusComponent& lighting) {
     Object& container = scene.Add("Lightning");
     Object& bolt = container.AddChild("Bolt");
+    // Not tagged as a shot: the band strikes by its own rule, and neither a boss's hit points nor a tesla gun's effect
+    // on a crystal take it for one.
     bolt.layer = Layers::kProjectile;
-    bolt.tag = Tags::BULLET;
     auto& weapon = bolt.Add<LightingBonusWeaponMovement>();
     weapon.collider2D = bolt.Add<BoxCollider>(Vec2(kFieldWidth, 0.5f), true);
     weapon.particles.emplace_back(bolt.Add<ParticleSystem>(ParticleSettings{.sprite = Art("Particles/bolt"),

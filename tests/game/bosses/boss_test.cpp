@@ -617,7 +617,7 @@ TEST_F(BossTest, TheGreenTeslaBurnsABossAndItsStonesWithAcid) {
 }
 
 // A boss is not tagged as a stone, so the band passes it by, but its sparks reach it.
-TEST_F(BossTest, TheLightningsSparksHurtABossThatItsBandPassesBy) {
+TEST_F(BossTest, TheLightningsBandPassesABossByAndItsSparksHurtIt) {
     StartBossLevel(5);
     HoldFire();
     ShipProperties::Damage() = 1;
@@ -625,10 +625,25 @@ TEST_F(BossTest, TheLightningsSparksHurtABossThatItsBandPassesBy) {
     lightning.animationDisabled = true;                                   // it stands where it is, and strikes
     GameProperties::Instance().BonusesGuides[TypeBonus::LIGHTING] = true; // no guide stops the battle
     game->CatchBonus("LIGHTING");
-    lightning.collider2D->Disable(); // the sparks alone
-    TheBoss()->Owner().MoveTo({0, lightning.Owner().Point().y});
-    const int before = Hp();
-    game->RunSeconds(2);
+    Engine::Object& boss = TheBoss()->Owner();
+    const auto crossings = [&](int count) {
+        for (int crossing = 0; crossing < count; ++crossing) {
+            boss.MoveTo({0, lightning.Owner().Point().y});
+            game->RunFrames(10);
+            boss.MoveTo({0, 3.5f});
+            game->RunFrames(10);
+        }
+    };
+
+    for (const auto& sparks : lightning.particles) sparks->Stop();
+    game->RunSeconds(1); // till the last spark has gone
+    int before = Hp();
+    crossings(3);
+    EXPECT_EQ(Hp(), before) << "the band";
+
+    for (const auto& sparks : lightning.particles) sparks->Play();
+    before = Hp();
+    crossings(3);
     EXPECT_LE(Hp(), before - 2) << "two sparks at least";
 }
 
