@@ -122,7 +122,7 @@ Result TeleportComponent::Tick() {
         tAppear -= delta;
         return Result::Running;
     }
-    // The size stays that of the last growing step, a frame's worth short of the full size.
+    // The size stays that of the last growing step, at most a frame's worth short of the full size.
     if (const auto body = Board().Get<Handle<SpriteRenderer>>(BODY_IMG)) body->color = Color{};
     Reset();
     EventManager::EmitEvent(GameEventType::CRYSTAL_PARTICLES_ENABLE);
