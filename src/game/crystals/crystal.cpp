@@ -78,8 +78,10 @@ void BaseCrystal::OnEnable() {
 }
 
 void BaseCrystal::OnStart() {
-    Vec3& position = Owner().local.position;
+    // A depth in the world, so that a satellite is as likely to pass in front of its crystal as behind it.
+    Vec3 position = Owner().Position();
     position.z = Cosmetic::Float();
+    Owner().SetPosition(position);
     Owner().local.scale = _size;
 }
 

@@ -242,6 +242,10 @@ TEST_F(SpecialCrystals, SatellitesAreTheirCrystalsChildrenAndTakeItsSizeAndItsTu
             const float scale = satellite->Owner().WorldPose().scale.x;
             EXPECT_GE(scale, 0.4f * size - 1e-4f);
             EXPECT_LE(scale, 0.6f * size + 1e-4f);
+            // Its depth is one in the world, as every crystal's, so that it passes in front of its crystal as often
+            // as behind it.
+            const float depth = satellite->Owner().Position().z;
+            EXPECT_TRUE(depth >= 0 && depth <= 1) << depth;
             before.emplace_back(satellite->Owner().Point() - centre.Point(), satellite->Owner().Rotation());
         }
         crystal.Owner().local.rotation += 90;
