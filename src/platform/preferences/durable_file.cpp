@@ -64,6 +64,8 @@ std::optional<std::string> DurableFile::Read() {
         const fs::path path = PathOf(_generation);
         if (!IsTaken(path)) {
             ++_generation;
+        } else if (std::error_code error; fs::file_size(path, error) > kMaxBytes && !error) {
+            Reject("it is too large");
         } else if (auto contents = ReadWhole(path)) {
             return contents;
         } else {

@@ -11,6 +11,9 @@ namespace Platform {
 /// A file that survives a crash at any moment and keeps its previous contents as the last good copy.
 class DurableFile {
 public:
+    /// A longer file is not one that the game wrote, and is rejected unread rather than taken into memory.
+    static constexpr std::uintmax_t kMaxBytes = 16 << 20;
+
     explicit DurableFile(std::filesystem::path path) : _path(std::move(path)) {}
 
     /// The newest contents that have not been rejected; nothing when there are none.

@@ -153,6 +153,13 @@ TEST_F(FilePreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
         EXPECT_EQ(SavedLevel(), 3);
     }
     EXPECT_THAT(ContentsOfEveryFile(), IsSupersetOf(damaged));
+
+    // Too large to be ours: not even read.
+    SaveLevel(*Start(), 4);
+    SaveLevel(*Start(), 5);
+    fs::resize_file(file, DurableFile::kMaxBytes + 1);
+    EXPECT_EQ(SavedLevel(), 4);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("too large")));
 }
 
 TEST_F(FilePreferencesTest, ContentsThatAreNotEntriesAreDamageThoughTheChecksumHolds) {
