@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
+#include "game/battle/tutorial/menu_step_guides.h"
 #include "game/data/battle_properties.h"
 #include "support/game_test.h"
 
@@ -17,6 +18,7 @@ namespace {
 using namespace Engine;
 using Shardvane::BattleProperties;
 using Shardvane::Scenes::GameScene::Bot;
+using Shardvane::Scenes::GameScene::MenuStep3Guide;
 using Shardvane::Scenes::GameScene::Player;
 
 /// What the player sees of the battle: what is drawn over what, and what stays on the screen.
@@ -136,6 +138,35 @@ TEST_F(FieldView, TheShipAndItsSupportShipAreDrawnWholeAtEitherEndOfTheirTravel)
     game->RunSeconds(3);
     const auto [left, right] = DrawnExtent(Bot::Instance()->Body().Owner());
     EXPECT_NEAR((left + right) / 2, Bot::Instance()->Body().Owner().Position().x, 0.05f);
+}
+
+TEST_F(FieldView, TheTutorialsWayOutIsAnArrowDownToTheShipsLineUnderItsWordsAndAwayFromEveryCrystal) {
+    ASSERT_TRUE(StartLevelAsNewPlayer());
+    game->Touch({0.5f, 0.85f});
+    for (const char* step : {"MENU_STEP_GUIDE_1", "MENU_STEP_GUIDE_2", "MENU_STEP_GUIDE_3"}) {
+        ASSERT_TRUE(RunUntilScreen(step, 10));
+        if (step == std::string_view("MENU_STEP_GUIDE_3")) break;
+        game->RunSeconds(1);
+        game->Lift();
+        game->Touch({0.5f, 0.85f});
+        game->RunFrames(2);
+    }
+    game->RunSeconds(1);
+
+    const auto step = MenuStep3Guide::Instance();
+    ASSERT_TRUE(step && step->moveHere && step->guide);
+    ASSERT_TRUE(step->guide->IsActive()) << "the step's picture shows";
+    const Vec2 words = step->moveHere->Owner().Point();
+    const Vec2 arrow = step->guide->Point();
+    EXPECT_FLOAT_EQ(arrow.x, words.x) << "in the words' lane";
+    EXPECT_LT(arrow.y, words.y) << "under the words";
+    EXPECT_GT(arrow.y, Player::Instance()->Owner().Point().y) << "above the ship's line";
+    int crystals = 0;
+    BattleProperties::AllCrystals().Active().ForEach([&](const auto& crystal) {
+        ++crystals;
+        EXPECT_GT(std::abs(crystal.Owner().Point().x - arrow.x), 0.5f) << "the arrow points at a crystal";
+    });
+    EXPECT_GT(crystals, 0);
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "content/screens/sign_in_screen.h"
 #include "content/screens/start_menu.h"
 #include "content/screens/update_popup.h"
+#include "engine/animation/state_animator.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "framework/ui/menus_manager.h"
 #include "game/battle/bonuses/drops/canvas_win_bonuses_component.h"
 #include "game/battle/field/crystals_on_screen_component.h"
@@ -55,16 +57,32 @@ BonusScreenPieces AddScreens(Object& canvas, CanvasScript& controller) {
     return bonuses;
 }
 
-/// The words on the field by which the tutorial's third step shows the ship a way out from under the crystals. They
-/// stand above the step's screen, as the ship does while a step shows.
+/// The words on the field by which the tutorial's third step shows the ship a way out from under the crystals, and
+/// under them the step's picture: an arrow down to the ship's line, where the ship is to go. They stand above the
+/// step's screen, as the ship does while a step shows, and away from every crystal.
 void AddMoveHere(Scene& scene, MenuStep3Guide& step) {
+    constexpr float kArrowBelow = 0.55f;
+    constexpr float kArrowScale = 0.85f;
     Object& words = scene.Add("MoveHere");
     auto& text = words.Add<WorldText>("", SortingLayer::Guide);
     text.color = Theme::kCyanText;
     text.size = 0.4f;
     text.maxWidth = 2.4f;
+    text.keepOnScreen = true;
     words.SetActive(false);
     step.moveHere = text;
+
+    Object& arrow = words.AddChild("Arrow");
+    arrow.local.position.y = -kArrowBelow;
+    Object& picture = arrow.AddChild("Picture");
+    picture.SetScale(kArrowScale);
+    auto& look = picture.Add<SpriteRenderer>(Sprite::Require("Image/Icons/arrow_up"), SortingLayer::Guide);
+    look.flipY = true;
+    look.color = Theme::kCyanText;
+    picture.Add<StateAnimator>(AnimationSet(
+        {{.name = "Bob", .loop = true, .keys = {{.time = 0.4f, .offset = {0, -0.25f}}, {.time = 0.8f}}}}, "Bob"));
+    arrow.SetActive(false);
+    step.guide = arrow;
 }
 
 } // namespace

@@ -83,12 +83,13 @@ std::vector<Handle<BaseMenu>> AddTutorialSteps(Object& canvas) {
         Body(panel, Translated(fmt::format("ui.guides.{}.title", step.key))).TextAligned(TextAlign::Centre);
         Caption(panel, Translated("ui.guides.touch")).TextColor(Theme::kCyanText).TextAligned(TextAlign::Centre);
         menu.container = panel;
-        menu.guide = Icon(screen, step.icon, 220).At(Anchor::kCentre, {0, 260}).Hovering();
+        if (!step.icon.empty()) menu.guide = Icon(screen, step.icon, 220).At(Anchor::kCentre, {0, 260}).Hovering();
         return menu;
     };
     return {add(static_cast<MenuStep1Guide*>(nullptr), {"step_1", "swipe"}),
             add(static_cast<MenuStep2Guide*>(nullptr), {"step_2", "clock"}),
-            add(static_cast<MenuStep3Guide*>(nullptr), {"step_3", "arrow_up"})};
+            // The third step's picture is on the field, with the words that show the way out.
+            add(static_cast<MenuStep3Guide*>(nullptr), {"step_3", ""})};
 }
 
 void AddSlowMotionHint(Object& canvas, Object& battleScreen) {
