@@ -72,8 +72,8 @@ void AddArena(Scene& scene) {
 
     Object& floor = AddBound(scene, "Floor", Tags::FLOOR, {0, kFloorY}, SlabUnder(kFloorY));
     floor.Add<Floor>().dustParticles = Template::Require(kDust);
-    // Wider than the screen, as the background is, for the sake of shakes.
-    AddLook(floor, {.art = "Arena/floor", .scale = 1.1f, .order = Depth::kFloor});
+    // Wider than the screen, as the background is, for the sake of shakes; in a wide window it carries on sideways.
+    AddLook(floor, {.art = "Arena/floor", .scale = 1.1f, .order = Depth::kFloor}).fillsBars = true;
     AddBound(scene, "FloorDouble", "", {0, kSecondFloorY}, SlabUnder(kSecondFloorY), true).Add<FloorDouble>();
 
     const Rect left{{-kWallX - kThickness, -kHalfLength}, {-kWallX, kHalfLength}};

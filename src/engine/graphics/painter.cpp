@@ -147,29 +147,71 @@ void Painter::Draw(Sprite sprite, const Quad& quad, Color tint, Blend blend, Rec
     }
 }
 
-void Painter::FillBars(Sprite sprite, Color tint) {
+void Painter::FillBars(Sprite sprite, Rect drawn, Color tint) {
     const Viewport& viewport = _state->viewport;
     const auto bars = viewport.Bars();
     const auto isEmpty = [](const Rect& bar) { return bar.Size().x < 1 || bar.Size().y < 1; };
     if (tint.a < kInvisible || std::ranges::all_of(bars, isEmpty)) return;
 
-    const Rect cover = viewport.Covering(sprite ? sprite.Size() : kReferenceSize);
-    const Vec2 shrinks = sprite.Size() / cover.Size();
-    const float shrink = std::min(shrinks.x, shrinks.y);
-    const Texture* texture = _state->TextureOf(sprite, shrink);
-    if (!texture) return;
     const Color dimmed = tint * Color{kBarsBrightness, kBarsBrightness, kBarsBrightness};
     _state->batch.Clip(ToWholePixels({Vec2(0), viewport.OutputSize()}));
+    if (!sprite) {
+        if (const Texture* plain = _state->TextureOf(sprite, 1)) {
+            for (const Rect& bar : bars) {
+                if (!isEmpty(bar)) _state->batch.AddQuad(*plain, Quad::Of(bar), kWholeSprite, dimmed, Blend::Normal);
+            }
+        }
+        _state->ApplyClip();
+        return;
+    }
+    // Whole pixels, so that the copies meet without a seam.
+    const Rect picture{glm::round(viewport.ToPixels(drawn.min)), glm::round(viewport.ToPixels(drawn.max))};
+    const Vec2 size = picture.Size();
+    const Rect frame{viewport.ToPixels(Vec2(0)), viewport.ToPixels(kReferenceSize)};
+    const Texture* texture = nullptr;
+    if (size.x >= 1 && size.y >= 1) {
+        const Vec2 shrinks = sprite.Size() / size;
+        texture = _state->TextureOf(sprite, std::min(shrinks.x, shrinks.y));
+    }
+    if (!texture) {
+        _state->ApplyClip();
+        return;
+    }
+    const float shrink = std::min(sprite.Size().x / size.x, sprite.Size().y / size.y);
+    const glm::bvec2 across{picture.min.x <= frame.min.x + 1 && picture.max.x >= frame.max.x - 1,
+                            picture.min.y <= frame.min.y + 1 && picture.max.y >= frame.max.y - 1};
+    // Software would scale and dim the same pixels every frame, so it copies them ready made.
+    const bool software = _state->batch.HasCanvas();
     for (const Rect& bar : bars) {
         if (isEmpty(bar)) continue;
-        // Software would scale and dim the same pixels every frame, so it copies them ready made.
-        const bool software = sprite && _state->batch.HasCanvas();
-        if (const Texture* cut =
-                software ? _state->textures.Cut(sprite, shrink, cover, bar, kBarsBrightness) : nullptr) {
-            _state->batch.AddQuad(*cut, Quad::Of(bar), kWholeSprite, tint, Blend::Normal);
-        } else {
-            const Rect part{(bar.min - cover.min) / cover.Size(), (bar.max - cover.min) / cover.Size()};
-            _state->batch.AddQuad(*texture, Quad::Of(bar), part, dimmed, Blend::Normal);
+        const glm::ivec2 first =
+            glm::mix(glm::ivec2(0), glm::ivec2(glm::floor((bar.min - picture.min) / size)), across);
+        const glm::ivec2 last =
+            glm::mix(glm::ivec2(0), glm::ivec2(glm::ceil((bar.max - picture.min) / size)) - 1, across);
+        for (int row = first.y; row <= last.y; ++row) {
+            for (int column = first.x; column <= last.x; ++column) {
+                const Vec2 corner = picture.min + size * Vec2(column, row);
+                const Rect piece{glm::max(bar.min, corner), glm::min(bar.max, corner + size)};
+                if (piece.Size().x < 1 || piece.Size().y < 1) continue;
+                // Every other copy is mirrored, so that each meets the next along the same edge of the picture.
+                const glm::bvec2 mirrored{column % 2 != 0, row % 2 != 0};
+                const Vec2 near = piece.min - corner;
+                const Vec2 far = piece.max - corner;
+                const Rect source{glm::mix(near, size - far, mirrored), glm::mix(far, size - near, mirrored)};
+                const float left = mirrored.x ? piece.max.x : piece.min.x;
+                const float right = mirrored.x ? piece.min.x : piece.max.x;
+                const float top = mirrored.y ? piece.max.y : piece.min.y;
+                const float bottom = mirrored.y ? piece.min.y : piece.max.y;
+                const Quad quad{{Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)}};
+                const Rect placed{picture.min + source.min, picture.min + source.max};
+                if (const Texture* cut =
+                        software ? _state->textures.Cut(sprite, shrink, picture, placed, kBarsBrightness) : nullptr) {
+                    _state->batch.AddQuad(*cut, quad, kWholeSprite, tint, Blend::Normal);
+                } else {
+                    _state->batch.AddQuad(*texture, quad, {source.min / size, source.max / size}, dimmed,
+                                          Blend::Normal);
+                }
+            }
         }
     }
     _state->ApplyClip();

@@ -49,10 +49,12 @@ public:
     /// `part` is in fractions of the sprite, from its top left.
     void Draw(Sprite sprite, const Quad& quad, Color tint = {}, Blend blend = Blend::Normal, Rect part = kWholeSprite);
     void Fill(Rect rect, Color color) { Draw({}, Quad::Of(rect), color); }
-    /// Covers the bars beside the game's frame with the sprite, dimmed and as large as it takes to cover the whole
-    /// window undistorted: a backdrop carried on beyond the frame. An empty sprite gives plain colour. Nothing else
+    /// Carries the sprite, dimmed, on into the bars beside the game's frame, as it is drawn in `drawn` (in reference
+    /// pixels): at the same size and place, so that the bars line up with the frame, and beyond its own edges in
+    /// mirrored copies. It carries on only along a direction in which it reaches across the whole frame, as a floor
+    /// does sideways and a backdrop every way. An empty sprite gives plain colour over the whole bars. Nothing else
     /// ever reaches the bars.
-    void FillBars(Sprite sprite, Color tint = {});
+    void FillBars(Sprite sprite, Rect drawn, Color tint = {});
     /// Three vertices each.
     void DrawTriangles(Sprite sprite, std::span<const Vertex> vertices, Blend blend = Blend::Normal);
     /// Puts the middle of the text at `centre`; `scale` is reference pixels to one unit of the layout.

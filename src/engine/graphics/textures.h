@@ -59,7 +59,9 @@ private:
             float brightness = 0;
             Texture texture;
         };
-        std::array<Cutting, 2> cuts;
+        /// Enough for the pieces of both bars beside the frame, each of which may take a copy of the picture and
+        /// parts of the mirrored ones on either side; together they are no larger than the bars.
+        std::array<Cutting, 8> cuts;
         std::size_t nextCut = 0;
         bool damaged = false;
     };

@@ -21,13 +21,6 @@ std::array<Rect, 2> Viewport::Bars() const {
     return {{{{0, 0}, {_outputSize.x, _area.min.y}}, {{0, _area.max.y}, _outputSize}}};
 }
 
-Rect Viewport::Covering(Vec2 shape) const {
-    const Vec2 room = _outputSize / glm::max(shape, 1.0f);
-    const Vec2 size = glm::max(shape, 1.0f) * std::max(room.x, room.y);
-    const Vec2 corner = (_outputSize - size) / 2.0f;
-    return {corner, corner + size};
-}
-
 Viewport Viewport::Current() {
     const Display* display = Display::Find();
     return Viewport(display ? display->OutputSize() : kReferenceSize);

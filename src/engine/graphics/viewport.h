@@ -22,8 +22,6 @@ public:
     /// The output beside the area, in whole output pixels: above and below it, or to its left and right. Where the
     /// output has the game's shape, both are empty.
     std::array<Rect, 2> Bars() const;
-    /// Where a picture of that shape goes, in output pixels, to cover the whole output in its middle undistorted.
-    Rect Covering(Vec2 shape) const;
 
     /// Output pixels to one reference pixel.
     float Scale() const { return _area.Size().y / kReferenceSize.y; }

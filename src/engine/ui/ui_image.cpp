@@ -11,7 +11,7 @@ float UiImage::NaturalHeight(float width) const {
 void UiImage::Draw(Painter& painter, const Placement& placement) const {
     const float amount = Clamp01(fillAmount);
     if (color.a <= 0 || amount <= 0) return;
-    if (fillsBars) painter.FillBars(sprite, color * placement.tint);
+    if (fillsBars) painter.FillBars(sprite, placement.Bounds(), color * placement.tint);
 
     Vec2 size = placement.size;
     if (keepAspect && sprite) size = sprite.Size() * std::min(size.x / sprite.Size().x, size.y / sprite.Size().y);

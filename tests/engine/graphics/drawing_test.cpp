@@ -146,25 +146,43 @@ TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
     EXPECT_THAT(Viewport::Current().FromFraction({535.0f / 800, 0.5f}), IsAbout(1080, 960));
 }
 
-TEST_F(DrawingTest, ABackdropCarriesOnIntoTheBarsDimmedAndUndistortedUnderWhatIsDrawnAfterIt) {
+TEST_F(DrawingTest, ABackdropCarriesOnIntoTheBarsDimmedLinedUpAndMirroredUnderWhatIsDrawnAfterIt) {
+    // The frame is 270 pixels wide, from 265 to 535, and the disc is drawn over the whole of it as an ellipse.
     Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
     SpriteRenderer& backdrop = AddDisc(kRed);
     backdrop.layer = SortingLayer::Background;
     backdrop.fillsBars = true;
+    backdrop.size = Vec2(Camera::kHalfWidth, Camera::kHalfHeight) * 2.0f;
     Object::Create("sketch").Add<Sketch>([](Painter& painter) { painter.Fill(kEverywhere, kBlue.WithAlpha(0.5f)); });
 
     const Bitmap picture = Picture();
-    // The disc covers the window as a circle 800 pixels across; stretched to the window, it would miss this corner.
-    for (const auto& [x, y] : {std::pair{100, 240}, {130, 5}, {700, 470}}) {
-        EXPECT_NEAR(picture.At(x, y).r, 115, 6) << x << "," << y;
-        EXPECT_EQ(picture.At(x, y).b, 0) << x << "," << y;
+    // Each bar shows the frame's edge mirrored, dimmed: inside the ellipse, and outside it in the corners.
+    for (const auto& [away, y] : {std::pair{20, 240}, {120, 240}, {250, 240}, {20, 12}, {200, 470}}) {
+        for (const auto& [bar, inside] : {std::pair{264 - away, 265 + away}, {535 + away, 534 - away}}) {
+            // Inside, the red is halved by the blue over it; the bars are dimmed to 0.45.
+            EXPECT_NEAR(picture.At(bar, y).r, 0.9f * picture.At(inside, y).r, 8) << bar << "," << y;
+            EXPECT_LT(picture.At(bar, y).b, 20) << "what is drawn after it stays in the frame";
+        }
     }
-    EXPECT_LT(picture.At(5, 5).r, 10);
     EXPECT_NEAR(picture.At(400, 240).r, 128, 4);
     EXPECT_NEAR(picture.At(400, 240).b, 128, 4);
 }
 
-TEST(Viewport, TheFrameStaysPutAndItsBarsAndACoveringPictureTakeTheRestOfTheWindow) {
+TEST_F(DrawingTest, APictureCarriesOnIntoTheBarsOnlyAlongTheWayThatItReachesAcrossTheFrame) {
+    // A tall window: the frame is 540 by 960, from 120 to 1080, with bars above and below.
+    Display::Install<Platform::MemoryDisplay>(Vec2(540, 1200));
+    SpriteRenderer& floor = AddDisc(kRed);
+    floor.fillsBars = true;
+    floor.size = Vec2(Camera::kHalfWidth * 2, 2);
+    floor.Owner().MoveTo({0, -Camera::kHalfHeight + 1});
+
+    const Bitmap picture = Picture();
+    EXPECT_GT(picture.At(270, 1000).r, 200) << "the floor itself";
+    EXPECT_LT(picture.At(270, 1150).r, 10) << "no copy below it";
+    EXPECT_LT(picture.At(270, 60).r, 10) << "nor above the frame";
+}
+
+TEST(Viewport, TheFrameStaysPutAndItsBarsTakeTheRestOfTheWindow) {
     struct Case {
         Vec2 output;
         Rect area;
@@ -190,14 +208,6 @@ TEST(Viewport, TheFrameStaysPutAndItsBarsAndACoveringPictureTakeTheRestOfTheWind
             covered += bar.Size().x * bar.Size().y;
         }
         EXPECT_EQ(covered, output.x * output.y) << output.x;
-
-        const Rect cover = viewport.Covering({810, 1440});
-        EXPECT_LE(cover.min.x, 0);
-        EXPECT_LE(cover.min.y, 0);
-        EXPECT_GE(cover.max.x, output.x);
-        EXPECT_GE(cover.max.y, output.y);
-        EXPECT_NEAR(cover.Size().x / cover.Size().y, 810.0f / 1440, 1e-4f);
-        EXPECT_THAT(cover.Centre(), IsAbout(output.x / 2, output.y / 2));
     }
 }
 
