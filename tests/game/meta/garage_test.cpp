@@ -111,7 +111,8 @@ TEST_F(Garage, CoinsFromElsewhereTurnTheRowsAdvertStepsIntoPricesAndBackAtOnce) 
     game->EndAdvert(true);
     game->RunFrames(3);
     ASSERT_EQ(GameProperties::Instance().Coins(), 1000);
-    const Playtest::Button* rate = game->ReadState().FindButton("BuyButton:PRIMARY:RATE");
+    const Playtest::State state = game->ReadState();
+    const Playtest::Button* rate = state.FindButton("BuyButton:PRIMARY:RATE");
     ASSERT_TRUE(rate);
     EXPECT_TRUE(rate->interactable);
     EXPECT_FALSE(IsShown("WatchAdBuyButton:PRIMARY:RATE"));
