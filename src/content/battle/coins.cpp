@@ -19,7 +19,8 @@ constexpr std::string_view kEarnedText = "Prefabs/CoinTextEffect";
 void AddFloatingText(std::string_view path, float seconds, float size) {
     Template::Add(path, [=](Object& object) {
         auto& effect = object.Add<Coins::CoinsTextEffect>();
-        effect.text = object.Add<WorldText>("", SortingLayer::Gameplay, 10);
+        // On a child, which it lifts above another text still where it starts.
+        effect.text = object.AddChild("Words").Add<WorldText>("", SortingLayer::Gameplay, 10);
         effect.text->color = Theme::kGoldText;
         effect.text->keepOnScreen = true;
         effect.timeEffect = seconds;

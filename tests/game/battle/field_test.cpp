@@ -80,6 +80,33 @@ TEST_F(Field, AGemPaysThreeTimesTheCoinsValueOnceAndSaysSoInTheAir) {
     EXPECT_GT(text.Owner().Position().y, held.y);
 }
 
+TEST_F(Field, TheAmountsOfCoinsEarnedTogetherStandInAColumnWhereTheCoinsWere) {
+    constexpr std::size_t kCoins = 4;
+    StartBattle();
+    std::vector<Coin*> gems;
+    gems.reserve(kCoins);
+    for (std::size_t index = 0; index < kCoins; ++index) gems.push_back(&PlaceGem());
+    game->RunFrames();
+    std::vector<Engine::Vec2> places;
+    places.reserve(kCoins);
+    for (Coin* gem : gems) {
+        places.push_back(gem->Owner().Point());
+        gem->Earn();
+    }
+
+    std::vector<float> heights;
+    heights.reserve(kCoins);
+    for (const CoinsTextEffect* text : ShownTexts()) {
+        EXPECT_THAT(places, testing::Contains(text->Owner().Point())) << "each is put where its coin was";
+        heights.push_back(text->text->Owner().Point().y);
+    }
+    ASSERT_EQ(heights.size(), kCoins);
+    std::ranges::sort(heights);
+    for (std::size_t index = 1; index < heights.size(); ++index) {
+        EXPECT_GE(heights[index] - heights[index - 1], 0.25f) << "a line apart";
+    }
+}
+
 TEST_F(Field, AnUncollectedCoinBlinksTenTimesAndVanishesAndAPauseWhileItBlinksDoesNotCount) {
     constexpr int kFramesOfLife = 298; // 3.5 s, and ten blinks of 3.5 / 24 s
     for (const bool paused : {false, true}) {

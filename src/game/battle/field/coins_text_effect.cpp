@@ -1,17 +1,59 @@
 #include "game/battle/field/coins_text_effect.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace Shardvane::Scenes::GameScene::Coins {
+namespace {
+
+/// Every text that has been shown, while it lasts.
+struct Shown {
+    std::vector<Handle<CoinsTextEffect>> texts;
+};
+
+} // namespace
 
 void CoinsTextEffect::Show(Template effect, std::string_view amount, Vec3 position) {
     CoinsTextEffect& shown = *PoolManager::GetOrCreate<CoinsTextEffect>(effect);
     shown.SetText(amount);
     shown.Owner().SetPosition(position);
+    shown.StandClear();
 }
 
 void CoinsTextEffect::SetEnabled() {
     BaseGameObject::SetEnabled();
     _isStopped = false; // its last use may have ended in a pause
     StartUntilDisposed(Rise());
+}
+
+void CoinsTextEffect::StandClear() {
+    constexpr float kLine = 1.15f;
+    constexpr float kOverlap = 0.75f;
+    constexpr int kMostLines = 3;
+    Object& words = text->Owner();
+    if (&words == &Owner()) return;
+    words.local.position.y = 0;
+
+    std::vector<Handle<CoinsTextEffect>>& texts = RunState<Shown>().texts;
+    std::erase_if(texts, [this](const Handle<CoinsTextEffect>& other) {
+        return !other || !other->Owner().IsActive() || other.Get() == this;
+    });
+    const float line = text->size * kLine;
+    const Vec2 start = words.Point();
+    float lift = 0;
+    for (int lines = 0; lines < kMostLines; ++lines) {
+        const bool taken = std::ranges::any_of(texts, [&](const Handle<CoinsTextEffect>& other) {
+            const Vec2 at = other->text->Owner().Point();
+            // Closer than most of a line, and the two would overlap.
+            return std::abs(at.x - start.x) < 2 * line && std::abs(at.y - (start.y + lift)) < kOverlap * line;
+        });
+        if (!taken) break;
+        lift += line;
+    }
+    const float scale = Owner().DrawnPose().scale.y;
+    if (scale != 0) words.local.position.y = lift / scale;
+    texts.emplace_back(*this);
 }
 
 Routine CoinsTextEffect::Rise() {

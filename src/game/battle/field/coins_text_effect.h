@@ -32,6 +32,10 @@ public:
 
 private:
     Routine Rise();
+    /// Draws its text a line above any other that is still where it starts, up to a few lines, so that the amounts of
+    /// coins earned together stand in a column instead of on top of each other. The effect itself stays where it
+    /// was put; only a text on a child of its own is lifted.
+    void StandClear();
 
     bool _isStopped = false;
 };
