@@ -13,11 +13,12 @@ namespace Extensions::Ostrovane::Utilities {
 /// Between dates and whole seconds since the start of 1970.
 class DateUtilities {
 public:
-    /// The dates that the game counts with, from the year 1 to the end of the year 9999: room for any zone's offset
-    /// and for printing, where the milliseconds of a count of seconds near the 64-bit limit would overflow.
-    static constexpr std::chrono::sys_seconds kEarliest = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+    /// The dates that the game counts with, from 1900 to the end of 2199: the milliseconds of a count of seconds near
+    /// the 64-bit limit would overflow, and so would the nanoseconds of the system's clock, which printing a date
+    /// passes through, beyond 1677 and 2262.
+    static constexpr std::chrono::sys_seconds kEarliest = std::chrono::sys_days(std::chrono::year(1900) / 1 / 1);
     static constexpr std::chrono::sys_seconds kLatest =
-        std::chrono::sys_days(std::chrono::year(10000) / 1 / 1) - std::chrono::seconds(1);
+        std::chrono::sys_days(std::chrono::year(2200) / 1 / 1) - std::chrono::seconds(1);
 
     /// Truncated toward zero, and held within the 32-bit range; the reading's zone is ignored.
     static int GetTotalSeconds(DateTime date) {

@@ -57,7 +57,7 @@ TEST(Dates, TruncateTowardZeroButCompareByWholeDays) {
     EXPECT_TRUE(DateUtilities::Equals(DateTime(23h), DateTime(0ms)));
 }
 
-TEST(Dates, HoldAnyCountOfSecondsWithinTheYearsOneTo9999) {
+TEST(Dates, HoldAnyCountOfSecondsWithinTheYears1900To2199) {
     constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
     constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
     const struct {
@@ -69,13 +69,15 @@ TEST(Dates, HoldAnyCountOfSecondsWithinTheYearsOneTo9999) {
         {kMost / 1000 + 1, DateUtilities::kLatest, std::numeric_limits<int>::max()},
         {kLeast, DateUtilities::kEarliest, std::numeric_limits<int>::min()},
         {-1, std::chrono::sys_seconds(-1s), -1},
-        {1LL << 40, DateUtilities::kLatest, std::numeric_limits<int>::max()},
+        {1LL << 32, std::chrono::sys_seconds(std::chrono::seconds(1LL << 32)), std::numeric_limits<int>::max()},
+        {-(1LL << 33), DateUtilities::kEarliest, std::numeric_limits<int>::min()},
     };
     for (const auto& [seconds, date, backAgain] : cases) {
         EXPECT_EQ(DateUtilities::FromTotalSeconds(seconds), date) << seconds;
         EXPECT_EQ(DateUtilities::GetTotalSeconds(DateUtilities::FromTotalSeconds(seconds)), backAgain) << seconds;
     }
-    EXPECT_EQ(fmt::format("{:%F %T}", DateUtilities::kLatest), "9999-12-31 23:59:59");
+    EXPECT_EQ(fmt::format("{:%F %T}", DateUtilities::kLatest), "2199-12-31 23:59:59");
+    EXPECT_EQ(fmt::format("{:%F %T}", DateUtilities::kEarliest), "1900-01-01 00:00:00");
 }
 
 TEST(Versions, CompareByNumberAndRejectOtherTexts) {
