@@ -69,14 +69,19 @@ void GameSceneManager::GameScene(std::string_view type) {
     const std::string screen(type);
     GameScene(screen, 0);
     Log::Info("type.....:{}", screen);
-    LoadScene(GAME_SCENE);
-    _requestedScreen = screen;
+    LoadGameScene(screen);
 }
 
 void GameSceneManager::GameScene(std::string_view type, int /*index*/) {
     const std::string screen(type);
     NewLevel(screen);
     MenusManager::Instance()->SetActiveType(screen);
+}
+
+void GameSceneManager::LoadGameScene(std::string_view type) {
+    const std::string screen(type);
+    LoadScene(GAME_SCENE);
+    _requestedScreen = screen;
 }
 
 void GameSceneManager::RefreshGameScene() { LoadScene(GAME_SCENE); }

@@ -41,6 +41,8 @@ public:
     void GameScene(std::string_view type);
     /// Begins a new level on that screen, in the scene as it is.
     void GameScene(std::string_view type, int index);
+    /// Loads the game scene afresh, to open on that screen, with no level command on the way.
+    void LoadGameScene(std::string_view type);
     /// Loads the game scene afresh, with no screen asked for.
     void RefreshGameScene();
     void HomeScene();

@@ -3,6 +3,7 @@
 #include "engine/services/preferences.h"
 #include "framework/common/event_manager.h"
 #include "framework/data/global_properties.h"
+#include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/game_scene_manager.h"
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
@@ -16,6 +17,8 @@ namespace Shardvane {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
+using testing::Not;
 
 class Home : public Testing::GameTest {
 protected:
@@ -52,9 +55,13 @@ TEST_F(Home, StartEndsInTheBattleAndEnterInTheGarageWithTheGateOpen) {
     GameSceneManager::Instance()->HomeScene();
     ASSERT_TRUE(RunUntilScreen("HOME_MENU"));
     EXPECT_FALSE(IsShown("StartButton"));
+    game->TakeJournal();
     game->Tap("EnterButton");
     ASSERT_TRUE(RunUntilScreen(ScreenNames::kGarage));
     EXPECT_TRUE(IsGateOpen());
+    const std::vector<std::string> events = game->TakeJournal().events;
+    EXPECT_THAT(events, Not(Contains(GameSceneEventType::BATTLE_END_LEVEL)));
+    EXPECT_THAT(events, Not(Contains(GameSceneEventType::BATTLE_NEW_LEVEL)));
 
     // Leaving the garage reloads the game, which waits at the gate again.
     game->Tap("Improvements.BackButton");

@@ -55,8 +55,9 @@ void StartButton::OnCreate() { Owner().SetActive(!GameProperties::IsUserPlayedOn
 
 void EnterButton::OnClick() {
     MenusManager::Instance()->SetActiveType(ScreenNames::kGarage);
-    // The game scene is asked for the garage through the navigator, which outlives this scene's screens.
-    GameSceneManager::Instance()->GameScene(ScreenNames::kGarage);
+    // The game scene is asked for the garage through the navigator, which outlives this scene's screens. No level is
+    // closed or begun on the way: the garage opens on none.
+    GameSceneManager::Instance()->LoadGameScene(ScreenNames::kGarage);
 }
 
 void EnterButton::OnCreate() { Owner().SetActive(GameProperties::IsUserPlayedOnce() && !RequiresUpgrade()); }
