@@ -139,7 +139,14 @@ TEST_F(CrowdedBoards, TheBoardScrollsToThePlayersRowAndARenderReplacesItsRows) {
 
     ScrollView& view = *Menu().levelsScrollView->mScrollRect;
     EXPECT_GT(view.ContentPosition(), 0);
-    EXPECT_NEAR(view.ContentPosition(), std::min(view.PositionCentring(*Menu().myScoresLevels), view.Range()), 1);
+    // However often the tab is shown again.
+    for (int snap = 0; snap < 4; ++snap) {
+        const Rect window = view.Owner().Require<Widget>().ScreenRect();
+        const Rect mine = Menu().myScoresLevels->Require<Widget>().ScreenRect();
+        EXPECT_GE(mine.min.y, window.min.y) << "the player's row lies wholly in the window";
+        EXPECT_LE(mine.max.y, window.max.y);
+        Menu().levelsScrollView->SnapTo(*Menu().myScoresLevels);
+    }
     EXPECT_TRUE(Shows(game->ReadState(), "You"));
     game->Screenshot(data.Path() / "crowded_board.png");
 

@@ -25,6 +25,8 @@ constexpr float kPlaceWidth = 54;
 
 void BuildRow(Object& object, std::string_view skin, Color positionColor) {
     const Element row = Element(object).With<Widget>().Size(kFill, kRowHeight);
+    // Where the list measures a row from when it scrolls to the player's: its top, so that the row comes whole.
+    row.Owner().Require<Widget>().pivot = Anchor::kTop;
     const Element card = Card(row, skin).Cover().Align(Anchor::kLeft);
     auto& line = row.Add<LeaderboardLine>();
     line._position = Value(card).Width(150).TextColor(positionColor).TextAligned(TextAlign::Centre);

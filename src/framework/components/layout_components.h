@@ -16,7 +16,9 @@ class ScrollRectEnsureVisible final : public Component {
 public:
     Handle<ScrollView> mScrollRect;
 
-    void SnapTo(Object& target) { mScrollRect->Reveal(target); }
+    /// The row's pivot comes to rest below the window's top by a twentieth of how far down the screen it lay before,
+    /// so a row comes to the top of a list near the top of the screen, and a little lower in one further down.
+    void SnapTo(Object& target);
 };
 
 class ScrollRectExtensions {

@@ -81,19 +81,52 @@ TEST_F(Widgets, ALongNameIsCutToItsCharactersEachTimeItIsShown) {
     EXPECT_EQ(label.text, "水晶碎片的指挥官与他的舰...");
 }
 
-TEST_F(Widgets, TheSnapPositionOfARowPutsItInTheMiddleOfItsListBeforeAnyFrameHasLaidItOut) {
-    Object& list = Make<Canvas>().Owner().AddChild("List");
+/// Makes the object a list 600 high, and gives it ten rows 200 high.
+std::vector<Object*> TenRows(Object& list) {
     list.Add<Widget>(Vec2(600));
     list.Add<Layout>(kVertical);
     std::vector<Object*> rows;
     rows.reserve(10);
     for (int row = 0; row < 10; ++row) rows.push_back(&list.AddChild("Row").Add<Widget>(Vec2(kFill, 200)).Owner());
+    return rows;
+}
+
+TEST_F(Widgets, TheSnapPositionOfARowPutsItInTheMiddleOfItsListBeforeAnyFrameHasLaidItOut) {
+    Object& list = Make<Canvas>().Owner().AddChild("List");
+    const std::vector<Object*> rows = TenRows(list);
     auto& view = list.Add<ScrollView>();
 
     const float position = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(view, *rows[5]);
     EXPECT_EQ(position, 5 * 200 + 100 - 300);
     view.SetContentPosition(position);
     EXPECT_NEAR(rows[5]->Require<Widget>().ScreenRect().Centre().y, list.Require<Widget>().ScreenRect().Centre().y, 1);
+}
+
+TEST_F(Widgets, SnappingToARowPutsTheContentTopAboveItsOldPlaceByNineteenTwentiethsOfTheRowsHeightOnTheScreen) {
+    Object& list = Make<Canvas>().Owner().AddChild("List");
+    const std::vector<Object*> rows = TenRows(list);
+    auto& snapper = list.Add<ScrollRectEnsureVisible>();
+    snapper.mScrollRect = list.Add<ScrollView>();
+    const float windowTop = list.Require<Widget>().ScreenRect().min.y;
+    const auto rowCentre = [&](int row) { return rows[row]->Require<Widget>().ScreenRect().Centre().y; };
+
+    const struct {
+        int row;
+        float from;
+    } cases[] = {{5, 0}, {5, 800}, {9, 0}};
+    for (const auto& [row, from] : cases) {
+        SCOPED_TRACE(fmt::format("row {} from {}", row, from));
+        snapper.mScrollRect->SetContentPosition(from);
+        const float contentTop = windowTop - from;
+        const float expected = std::clamp(0.95f * rowCentre(row) - contentTop, 0.f, snapper.mScrollRect->Range());
+        snapper.SnapTo(*rows[row]);
+        EXPECT_NEAR(snapper.mScrollRect->ContentPosition(), expected, 0.5f);
+    }
+    // Near the top of the screen a row comes to the top of the window, a twentieth of its height on the screen below.
+    snapper.mScrollRect->SetContentPosition(0);
+    const float before = rowCentre(5);
+    snapper.SnapTo(*rows[5]);
+    EXPECT_NEAR(rowCentre(5), windowTop + before / 20, 0.5f);
 }
 
 TEST_F(Widgets, SharingLeavesAPictureInTheCacheAndExitQuits) {
