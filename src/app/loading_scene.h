@@ -27,6 +27,8 @@ public:
     static bool IsInternetReady() { return Device::Get().IsNetworkReachable(); }
     /// Shows the consent dialog, if it is enabled and the player has not seen it.
     static void ShowGDPR();
+    /// The tracking-permission request of platforms that have one; none of ours does.
+    static void ShowIOSPermissions() {}
 
     /// The hand-off, for a first scene that waits for a sign-in instead of moving on by itself.
     void OnLogin();

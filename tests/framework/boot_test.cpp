@@ -8,6 +8,7 @@
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
+#include "framework/ui/menu_permissions.h"
 #include "framework/utilities/date_utilities.h"
 #include "online/auth/auth_manager.h"
 #include "support/framework_test.h"
@@ -157,6 +158,18 @@ TEST_F(Boot, TheConsentDialogIsOfferedOnlyWhereItIsEnabledAndOnlyUntilItHasBeenC
     EXPECT_EQ(game->Get("CLOUD_GDPR"), "True");
     EXPECT_EQ(game->Get("CLOUD_GDPR_CONSENT"), "False");
     EXPECT_FALSE(offered());
+}
+
+TEST_F(Boot, NoPlatformOfOursAsksForTheTrackingPermission) {
+    ASSERT_TRUE(RunUntilButton("GameManager.StartGame"));
+    game->TakeJournal();
+    LoadingScene::ShowIOSPermissions();
+    EXPECT_FALSE(UI::MenuPermissions::TryShow());
+    game->RunFrames(5);
+    const Playtest::Happenings journal = game->TakeJournal();
+    EXPECT_THAT(journal.events, IsEmpty());
+    EXPECT_EQ(game->ReadState().screen, "");
+    EXPECT_TRUE(game->ReadState().CanPress("GameManager.StartGame"));
 }
 
 using DevelopmentSettings = Testing::FrameworkTest;

@@ -98,6 +98,29 @@ TEST_F(WebClient, EachEndpointSendsItsMethodPathHeadersAndMembersInOrderWithNull
     EXPECT_THAT(Sent(LeaderboardAPI::List(auth, {"coins"}, {})), Not(HasHeader("Authorization")));
 }
 
+TEST_F(WebClient, TheFormsWithoutAnIdentitySendNoTokenAndOnlyPostAndPutABody) {
+    const std::string url = API::HOST() + "/leaderboard/v1/scores/list";
+    const LeaderboardCollectionRequest record{.LeaderboardIDs = {"coins"}};
+    const std::string json = R"({"leaderboard_id":["coins"]})";
+    struct {
+        Routine routine;
+        std::string method, body;
+    } cases[] = {
+        {API::Post(url, record, {}), "POST", json},
+        {API::Put(url, record, {}), "PUT", json},
+        {API::Delete(url, record, {}), "DELETE", ""},
+        {API::Get(url, {}), "GET", ""},
+    };
+    for (auto& [routine, method, body] : cases) {
+        const LoopbackServer::Request request = Sent(std::exchange(routine, {}));
+        EXPECT_EQ(request.method, method);
+        EXPECT_EQ(request.path, "/leaderboard/v1/scores/list") << method;
+        EXPECT_EQ(request.body, body) << method;
+        EXPECT_THAT(request, Not(HasHeader("Authorization"))) << method;
+        EXPECT_EQ(request.headers.contains("Content-Type"), !body.empty()) << method;
+    }
+}
+
 TEST_F(WebClient, ANameThatIsNotAsciiTravelsAsItsUtf8Bytes) {
     WithProperties::Cloud().GuestName = "晶石 Ünal";
     const LoopbackServer::Request request = Sent(AuthenticationAPI::Real(auth, {}, "GOOGLE", "n7", {}));

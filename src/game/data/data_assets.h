@@ -52,6 +52,15 @@ struct GarageGunsData {
     static constexpr std::string_view kPath = "Prefabs/DataResources/GarageGunsData";
 
     EnumTable<TypeGun, GarageGunData> Data;
+
+    const GarageGunData& Primary() const { return Data[TypeGun::PRIMARY]; }
+    const GarageGunData& Bullet() const { return Data[TypeGun::BULLET]; }
+    const GarageGunData& Rocket() const { return Data[TypeGun::ROCKET]; }
+    const GarageGunData& Mortira() const { return Data[TypeGun::MORTIRA]; }
+    const GarageGunData& Tesla() const { return Data[TypeGun::TESLA]; }
+    const GarageGunData& Tesla_o() const { return Data[TypeGun::TESLA_O]; }
+    const GarageGunData& Tesla_g() const { return Data[TypeGun::TESLA_G]; }
+    const GarageGunData& Rail() const { return Data[TypeGun::RAIL]; }
 };
 
 struct BuyButtonsData {

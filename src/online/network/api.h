@@ -104,6 +104,18 @@ public:
     static Routine Get(const Auth& auth, std::string url, Done done) {
         return Request(std::move(url), HttpMethod::GET, {}, auth.JWT, std::move(done));
     }
+    template <class Record>
+    static Routine Post(std::string url, const Record& o, Done done) {
+        return Request(std::move(url), HttpMethod::POST, ToJson(o), std::move(done));
+    }
+    template <class Record>
+    static Routine Put(std::string url, const Record& o, Done done) {
+        return Request(std::move(url), HttpMethod::PUT, ToJson(o), std::move(done));
+    }
+    template <class Record>
+    static Routine Delete(std::string url, const Record& o, Done done) {
+        return Request(std::move(url), HttpMethod::DELETE, ToJson(o), std::move(done));
+    }
     static Routine Get(std::string url, Done done) {
         return Request(std::move(url), HttpMethod::GET, {}, std::move(done));
     }
