@@ -23,10 +23,34 @@ struct SValue {
     std::string Name;
 };
 
+/// What is wrong with a list, for the log: the first lines, and how many more there were, since a list of a million
+/// broken records would otherwise hold up the start for many seconds. It never quotes the text, which holds the
+/// player's tokens.
+struct Damage {
+    static constexpr std::size_t kMaxLines = 20;
+
+    /// `line` makes the line, only when it is one of the first.
+    template <class Line>
+    void Add(Line&& line) {
+        if (lines.size() < kMaxLines) {
+            lines.push_back(line());
+        } else {
+            ++more;
+        }
+    }
+    bool IsEmpty() const { return lines.empty(); }
+    void Report() const {
+        for (const std::string& line : lines) Log::Error("{}", line);
+        if (more > 0) Log::Error("[cloud-storage] and {} more damaged records or values", more);
+    }
+
+    std::vector<std::string> lines;
+    std::size_t more = 0;
+};
+
 struct RecordList {
     std::vector<SValue> records;
-    /// What is wrong with the list, for the log. It never quotes the text, which holds the player's tokens.
-    std::vector<std::string> damage;
+    Damage damage;
 };
 
 std::optional<SValue> ReadRecord(const ReadJson& entry) {
@@ -45,14 +69,15 @@ RecordList ReadRecords(const std::string& text) {
     if (text.empty()) return {};
     // Reading a record copies its members, and a copy walks the whole tree.
     const ReadJson entries = IsShallowJson(text) ? ReadJson::parse(text, nullptr, false) : ReadJson();
-    if (!entries.is_array()) return {.damage = {"[cloud-storage] the saved game is not a list of records"}};
+    if (!entries.is_array()) return {.damage = {.lines = {"[cloud-storage] the saved game is not a list of records"}}};
     RecordList list;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         if (auto record = ReadRecord(entries[index])) {
             list.records.push_back(std::move(*record));
         } else {
-            list.damage.push_back(
-                fmt::format("[cloud-storage] skipped record {} of the saved game, which is damaged", index + 1));
+            list.damage.Add([index] {
+                return fmt::format("[cloud-storage] skipped record {} of the saved game, which is damaged", index + 1);
+            });
         }
     }
     return list;
@@ -103,13 +128,13 @@ bool LoadEncrypted(bool report) {
     for (CloudBaseVariable* variable : Cloud::Variables()) {
         const auto stored = values.find(variable->Name());
         if (stored == values.end()) continue;
-        if (auto damage = Restore(*variable, stored->second)) list.damage.push_back(std::move(*damage));
+        if (auto damage = Restore(*variable, stored->second)) list.damage.Add([&damage] { return *damage; });
     }
-    if (list.damage.empty()) return list.records.empty();
+    if (list.damage.IsEmpty()) return list.records.empty();
 
     const std::string copy = KeepAside(text);
     if (!report) return false;
-    for (const std::string& line : list.damage) Log::Error("{}", line);
+    list.damage.Report();
     Log::Warning("[cloud-storage] a copy of the damaged saved game is kept as {}", copy);
     return false;
 }

@@ -116,6 +116,15 @@ TEST_F(Store, BadRecordsAreSkippedAndTheOthersLoad) {
     EXPECT_EQ(preferences.GetEncrypted("S_DAMAGED_1"), records);
 }
 
+TEST_F(Store, AMillionBadRecordsCostAFewLinesOfTheLog) {
+    std::string records = R"([{"value":"8","name":"GAME_LEVEL"})";
+    for (int record = 0; record < 1000000; ++record) records += ",7";
+    Holding(records + "]");
+    Load();
+    EXPECT_EQ(level.Value, 8);
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(21), Contains(HasSubstr("and 999980 more"))));
+}
+
 TEST_F(Store, EveryTextThatIsNoRecordListIsKeptAsideOnceAndNeverLogged) {
     const std::string deep = R"([{"value":"secret","name":"GAME_LEVEL","type":)" + Testing::NestedTooDeep() + "}]";
     for (const std::string& text : {std::string(R"([{"value":"secret)"), std::string(R"({"value":"secret"})"), deep}) {
