@@ -13,6 +13,7 @@
 #include "framework/data/with_properties.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_manager.h"
+#include "game/battle/display/game_background.h"
 #include "online/auth/auth_manager.h"
 #include "online/leaderboards/leaderboard_manager.h"
 #include "online/notifications/notifications.h"
@@ -77,6 +78,7 @@ void LoadingScene::OnStart() {
     Log::Info("[loading] Start()");
     LoadingStarted().Emit(*this);
     Log::Info("[loading] Start() Done");
+    GameBackground::Prepare(); // decoded while the splash shows
 }
 
 void LoadingScene::OpenStorage() {

@@ -1,6 +1,7 @@
 #include "engine/graphics/sprite.h"
 
 #include "engine/core/resources.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/textures.h"
 
 #include <array>
@@ -52,6 +53,12 @@ Sprite Sprite::Require(std::string_view path) {
 
 void Sprite::Unload() const {
     if (_source) Textures::Unload(*this);
+}
+
+void Sprite::Prepare() const {
+    if (!_source || _source->prepared || Textures::IsDecoded(*this)) return;
+    _source->prepared = std::make_shared<std::future<Bitmap>>(
+        std::async(std::launch::async, [file = _source->file] { return Bitmap::Read(file); }));
 }
 
 } // namespace Engine

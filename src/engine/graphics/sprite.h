@@ -3,10 +3,14 @@
 #include "engine/core/math.h"
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Engine {
+
+struct Bitmap;
 
 /// Sprite pixels to one unit of the world, for a sprite at scale 1.
 inline constexpr float kPixelsPerUnit = 192;
@@ -32,6 +36,9 @@ public:
 
     /// Gives back the memory of the picture, which is decoded again if it is ever drawn again.
     void Unload() const;
+    /// Begins to decode the picture on another thread, for a large one that will soon be drawn for the first time,
+    /// such as a scene's background: its first frame then takes what was decoded instead of waiting for it.
+    void Prepare() const;
 
 private:
     friend class Textures;
@@ -41,6 +48,8 @@ private:
         Vec2 size;
         /// Counts up from 0 in the order of loading.
         std::size_t index = 0;
+        /// The picture as its file holds it, being decoded ahead of its first drawing.
+        mutable std::shared_ptr<std::future<Bitmap>> prepared;
     };
 
     const Source* _source = nullptr;

@@ -110,6 +110,13 @@ void Textures::Unload(Sprite sprite) {
     }
 }
 
+bool Textures::IsDecoded(Sprite sprite) {
+    const auto& textures = RunState<Textures>();
+    if (!textures._display || sprite._source->index >= textures._sprites.size()) return false;
+    return std::ranges::any_of(textures._sprites[sprite._source->index].textures,
+                               [](const Texture& texture) { return static_cast<bool>(texture); });
+}
+
 std::size_t Textures::LevelOf(float shrink) {
     // Smoothing looks at two pixels each way, so it begins to skip some as the shrink nears 2.
     constexpr float kGreatestShrink = 1.75f;
@@ -200,7 +207,8 @@ GlyphAtlas& Textures::Glyphs() {
 }
 
 Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
-    Bitmap bitmap = Bitmap::Read(sprite._source->file);
+    const std::shared_ptr<std::future<Bitmap>> prepared = std::exchange(sprite._source->prepared, nullptr);
+    Bitmap bitmap = prepared ? prepared->get() : Bitmap::Read(sprite._source->file);
     for (; level > 0; --level) bitmap = bitmap.Halved();
     bitmap.BleedColours();
     return bitmap;

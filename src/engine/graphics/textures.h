@@ -16,6 +16,8 @@ class Textures {
 public:
     static Textures& Of(Display& display);
     static void Unload(Sprite sprite);
+    /// Whether the present display holds the sprite's picture, at any size.
+    static bool IsDecoded(Sprite sprite);
 
     /// The sprite at full size, or halved as often as it takes not to sparkle when `shrink` of its pixels fall on one
     /// of the output. Null if its file is damaged.

@@ -17,8 +17,9 @@ public:
     Duration UntilNextFrame() const;
 
 private:
-    /// In frames; a little below zero after one that was run early.
-    double _owed = 0;
+    /// In frames; a little below zero after one that was run early. The first frame is due at once: the time before
+    /// it was spent opening the window, not playing.
+    double _owed = 1;
 };
 
 } // namespace Platform

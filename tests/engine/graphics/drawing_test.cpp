@@ -125,6 +125,21 @@ TEST_F(DrawingTest, OnlyAPictureThatTheSoftwareRendererDrawsItselfIsCopiedIntoIt
     EXPECT_TRUE(copiedForTheRenderer());
 }
 
+TEST_F(DrawingTest, APicturePreparedAheadIsDrawnAsOneDecodedWhenFirstDrawn) {
+    const Sprite sprite = Sprite::Require("Image/Kit/disc");
+    sprite.Prepare();
+    sprite.Prepare(); // already on its way
+    AddDisc(kRed).size = Vec2(1.3f, 0.7f);
+    const Bitmap prepared = Picture();
+    sprite.Unload();
+    const Bitmap decoded = Picture();
+    const auto same = [](Bitmap::Pixel one, Bitmap::Pixel other) {
+        return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
+    };
+    EXPECT_EQ(Middle(), 0xff0000);
+    EXPECT_TRUE(std::ranges::equal(prepared.pixels, decoded.pixels, same));
+}
+
 TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
     Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
     Object::Create("sketch").Add<Sketch>([](Painter& painter) {

@@ -17,8 +17,16 @@ TEST(FramePacerTest, SixtyFramesASecondOnAnyDisplay) {
     }
 }
 
+TEST(FramePacerTest, TheFirstFrameIsDueAtOnceAndTheNextAFrameLater) {
+    FramePacer pacer;
+    EXPECT_EQ(pacer.FramesDue(Seconds(0)), 1);
+    EXPECT_EQ(pacer.FramesDue(Seconds(0.5 / 60)), 0);
+    EXPECT_EQ(pacer.FramesDue(Seconds(0.5 / 60)), 1);
+}
+
 TEST(FramePacerTest, AJitteryDisplayAtSixtyGetsOneFrameEachTime) {
     FramePacer pacer;
+    ASSERT_EQ(pacer.FramesDue(Seconds(0)), 1);
     for (int refresh = 0; refresh < 600; ++refresh) {
         ASSERT_EQ(pacer.FramesDue(Seconds(1.0 / 60 + (refresh % 2 ? 0.002 : -0.002))), 1);
     }
@@ -26,6 +34,7 @@ TEST(FramePacerTest, AJitteryDisplayAtSixtyGetsOneFrameEachTime) {
 
 TEST(FramePacerTest, ALongStallCountsAsOneFrame) {
     FramePacer pacer;
+    ASSERT_EQ(pacer.FramesDue(Seconds(0)), 1);
     EXPECT_EQ(pacer.FramesDue(Seconds(30)), 1);
     EXPECT_EQ(pacer.FramesDue(Seconds(0)), 0);
     EXPECT_EQ(pacer.FramesDue(pacer.UntilNextFrame() + Seconds(1e-6)), 1);

@@ -32,6 +32,11 @@ void GameBackground::OnStart() {
     Show();
 }
 
+void GameBackground::Prepare() {
+    const std::string last(Preferences::Get().GetEncrypted(BACKGROUND_STORAGE_KEY).value_or(kNames[0]));
+    Sprite::Load("Image/Backgrounds/" + last).Prepare();
+}
+
 std::string GameBackground::CurrentName() {
     // Started without the boot object, the scene knows no level.
     if (!Properties::Instance()) return Preferences::Get().GetEncrypted(BACKGROUND_STORAGE_KEY).value_or(kNames[0]);
@@ -49,6 +54,7 @@ void GameBackground::Show() {
         Sprite sprite;
     };
     _renderer->sprite = Sprite::Require("Image/Backgrounds/" + CurrentName());
+    _renderer->sprite.Prepare(); // the next level's, while the level begins
     const Sprite before = std::exchange(RunState<Shown>().sprite, _renderer->sprite);
     if (before && before != _renderer->sprite) before.Unload();
 }
