@@ -35,6 +35,7 @@ std::optional<Vec2> FindTouchPoint(const ScreenMap& map, const ScreenMap::Entry&
 bool IsInReachableScroller(const ScreenMap& map, const Object& object) {
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
         if (!above->Get<Scroller>()) continue;
+        if (map.IsBuried(object, *above)) return false;
         const Rect window = Placement::Of(*above).VisibleBounds();
         if (window.Contains(window.Centre()) && !map.IsCovered(*above, window.Centre())) return true;
     }

@@ -6,6 +6,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -40,6 +42,21 @@ bool ScreenMap::IsCovered(const Object& object, Vec2 point) const {
     const Object* holder = target;
     while (holder && holder != &object) holder = holder->Parent();
     return target && !holder;
+}
+
+bool ScreenMap::IsBuried(const Object& object, const Object& scroller) const {
+    const auto isIn = [](const Object* inner, const Object& outer) {
+        while (inner && inner != &outer) inner = inner->Parent();
+        return inner != nullptr;
+    };
+    const auto mine = std::ranges::find(_entries, &object, &Entry::object);
+    if (mine == _entries.end()) return false;
+    // Scrolling moves them together, so their bounds are compared as laid out, clipped or not.
+    const Vec2 middle = mine->placement.Bounds().Centre();
+    return std::any_of(std::next(mine), _entries.end(), [&](const Entry& entry) {
+        return !isIn(entry.object, object) && isIn(entry.object, scroller) && TakesTouches(*entry.object) &&
+               entry.placement.Bounds().Contains(middle);
+    });
 }
 
 void ScreenMap::Add(const Canvas& canvas) {

@@ -28,6 +28,9 @@ public:
     Object* TargetAt(Vec2 point) const;
     /// Whether a touch there would go to anything but `object` or something in it.
     bool IsCovered(const Object& object, Vec2 point) const;
+    /// Whether something in `scroller` over the middle of `object`, which is in it too, takes the touches there
+    /// wherever the scroller is scrolled to: a dim that belongs to its row, say.
+    bool IsBuried(const Object& object, const Object& scroller) const;
 
 private:
     void Add(const Canvas& canvas);

@@ -273,5 +273,20 @@ TEST_F(ScreenTouches, InspectionTellsScrolledAwayFromCoveredAndCanReachTheFormer
     for (const Inspection::Button& button : Inspection::Buttons()) EXPECT_TRUE(button.covered) << button.name;
 }
 
+TEST_F(ScreenTouches, AButtonUnderADimThatScrollsWithItIsCoveredOnEveryPage) {
+    Pager& pager = AddPager();
+    for (const int page : {0, 2}) {
+        Object& shown = *pager.Owner().Children()[static_cast<std::size_t>(page)];
+        AddButton(shown, fmt::format("dimmed {}", page), Vec2(200));
+        AddWidget(shown, Vec2(600)).Add<UiImage>().blocksTouches = true;
+    }
+    AddButton(*pager.Owner().Children()[1], "free 1", Vec2(200));
+
+    std::map<std::string, bool> covered;
+    for (const Inspection::Button& button : Inspection::Buttons()) covered[button.name] = button.covered;
+    EXPECT_THAT(covered, ElementsAre(testing::Pair("dimmed 0", true), testing::Pair("dimmed 2", true),
+                                     testing::Pair("free 1", false)));
+}
+
 } // namespace
 } // namespace Engine
