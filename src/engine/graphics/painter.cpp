@@ -204,9 +204,11 @@ void Painter::FillBars(Sprite sprite, Rect drawn, Color tint) {
                 const float bottom = mirrored.y ? piece.min.y : piece.max.y;
                 const Quad quad{{Vec2(left, top), Vec2(right, top), Vec2(right, bottom), Vec2(left, bottom)}};
                 const Rect placed{picture.min + source.min, picture.min + source.max};
+                // Mirrored in its pixels, so that it is copied straight.
                 if (const Texture* cut =
-                        software ? _state->textures.Cut(sprite, shrink, picture, placed, kBarsBrightness) : nullptr) {
-                    _state->batch.AddQuad(*cut, quad, kWholeSprite, tint, Blend::Normal);
+                        software ? _state->textures.Cut(sprite, shrink, picture, placed, kBarsBrightness, mirrored)
+                                 : nullptr) {
+                    _state->batch.AddQuad(*cut, Quad::Of(piece), kWholeSprite, tint, Blend::Normal);
                 } else {
                     _state->batch.AddQuad(*texture, quad, {source.min / size, source.max / size}, dimmed,
                                           Blend::Normal);

@@ -79,6 +79,18 @@ Bitmap Resized(const std::shared_ptr<const Bitmap>& picture, glm::ivec2 size) {
     return CutOut(picture, whole, whole, {UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX});
 }
 
+void Mirror(Bitmap& bitmap, glm::bvec2 mirrored) {
+    for (int y = 0; mirrored.x && y < bitmap.height; ++y) {
+        const auto row = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
+        std::reverse(row, row + bitmap.width);
+    }
+    for (int y = 0; mirrored.y && y < bitmap.height / 2; ++y) {
+        const auto top = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
+        const auto bottom = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(bitmap.height - 1 - y) * bitmap.width;
+        std::swap_ranges(top, top + bitmap.width, bottom);
+    }
+}
+
 bool IsSame(const Rect& one, const Rect& other) { return one.min == other.min && one.max == other.max; }
 
 } // namespace
@@ -178,7 +190,8 @@ const Texture* Textures::Sized(Sprite sprite, float shrink, glm::ivec2 size) {
     return levels.sized ? &levels.sized : nullptr;
 }
 
-const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness) {
+const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness,
+                             glm::bvec2 mirrored) {
     const Texture* original = For(sprite, shrink);
     if (!original || !original->picture) return nullptr;
 
@@ -186,17 +199,19 @@ const Texture* Textures::Cut(Sprite sprite, float shrink, Rect cover, Rect area,
     Levels& levels = LevelsOf(sprite);
     for (const Levels::Cutting& cut : levels.cuts) {
         if (cut.texture && cut.level == level && IsSame(cut.cover, cover) && IsSame(cut.area, area) &&
-            cut.brightness == brightness) {
+            cut.brightness == brightness && cut.mirrored == mirrored) {
             return &cut.texture;
         }
     }
     Levels::Cutting& cut = levels.cuts[std::exchange(levels.nextCut, (levels.nextCut + 1) % levels.cuts.size())];
     if (cut.texture.native) SDL_DestroyTexture(cut.texture.native);
-    cut = {.level = level, .cover = cover, .area = area, .brightness = brightness};
+    cut = {.level = level, .cover = cover, .area = area, .brightness = brightness, .mirrored = mirrored};
     const auto channel = static_cast<std::uint8_t>(std::lround(Clamp01(brightness) * UINT8_MAX));
     Guarded([&] {
-        cut.texture = Upload(CutOut(original->picture, ToWholePixels(cover), ToWholePixels(area),
-                                    {channel, channel, channel, UINT8_MAX}));
+        Bitmap pixels = CutOut(original->picture, ToWholePixels(cover), ToWholePixels(area),
+                               {channel, channel, channel, UINT8_MAX});
+        Mirror(pixels, mirrored);
+        cut.texture = Upload(std::move(pixels));
     });
     return cut.texture ? &cut.texture : nullptr;
 }

@@ -31,9 +31,11 @@ public:
     /// card.
     const Texture* Sized(Sprite sprite, float shrink, glm::ivec2 size);
     /// What `For` gives, smoothly resized to `cover` and dimmed to `brightness`, but only the whole pixels of `area` of
-    /// that, both in output pixels: a backdrop's part of a bar beside the game, for a renderer that scales large
-    /// pictures slowly. Each sprite keeps the last two. Null for a damaged sprite, and on a graphics card.
-    const Texture* Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness);
+    /// that, both in output pixels, and mirrored each way that is asked: a backdrop's part of a bar beside the game,
+    /// for a renderer that scales large pictures slowly and mirrors them more slowly still. Each sprite keeps the last
+    /// few. Null for a damaged sprite, and on a graphics card.
+    const Texture* Cut(Sprite sprite, float shrink, Rect cover, Rect area, float brightness,
+                       glm::bvec2 mirrored = glm::bvec2(false));
     GlyphAtlas& Glyphs();
 
     static constexpr int kTurns = 128;
@@ -59,6 +61,7 @@ private:
             Rect cover;
             Rect area;
             float brightness = 0;
+            glm::bvec2 mirrored{false};
             Texture texture;
         };
         /// Enough for the pieces of both bars beside the frame, each of which may take a copy of the picture and

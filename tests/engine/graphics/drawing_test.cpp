@@ -162,25 +162,30 @@ TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
 }
 
 TEST_F(DrawingTest, ABackdropCarriesOnIntoTheBarsDimmedLinedUpAndMirroredUnderWhatIsDrawnAfterIt) {
-    // The frame is 270 pixels wide, from 265 to 535, and the disc is drawn over the whole of it as an ellipse.
+    // The frame is 270 pixels wide, from 265 to 535, and a picture that is not the same both ways round covers it.
     Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
-    SpriteRenderer& backdrop = AddDisc(kRed);
+    auto& backdrop = Object::Create("backdrop").Add<SpriteRenderer>(Sprite::Require("Image/Ship/wing_left"));
     backdrop.layer = SortingLayer::Background;
     backdrop.fillsBars = true;
     backdrop.size = Vec2(Camera::kHalfWidth, Camera::kHalfHeight) * 2.0f;
     Object::Create("sketch").Add<Sketch>([](Painter& painter) { painter.Fill(kEverywhere, kBlue.WithAlpha(0.5f)); });
 
     const Bitmap picture = Picture();
-    // Each bar shows the frame's edge mirrored, dimmed: inside the ellipse, and outside it in the corners.
-    for (const auto& [away, y] : {std::pair{20, 240}, {120, 240}, {250, 240}, {20, 12}, {200, 470}}) {
-        for (const auto& [bar, inside] : {std::pair{264 - away, 265 + away}, {535 + away, 534 - away}}) {
-            // Inside, the red is halved by the blue over it; the bars are dimmed to 0.45.
-            EXPECT_NEAR(picture.At(bar, y).r, 0.9f * picture.At(inside, y).r, 8) << bar << "," << y;
-            EXPECT_LT(picture.At(bar, y).b, 20) << "what is drawn after it stays in the frame";
+    // Each bar shows the frame's edge mirrored and dimmed; inside, the picture is halved by the blue over it.
+    int differing = 0;
+    for (int y = 0; y < 480; y += 6) {
+        for (int away = 0; away < 260; away += 6) {
+            for (const auto& [bar, inside] : {std::pair{264 - away, 265 + away}, {535 + away, 534 - away}}) {
+                const Bitmap::Pixel shown = picture.At(bar, y);
+                const Bitmap::Pixel drawn = picture.At(inside, y);
+                EXPECT_NEAR(shown.r, 0.9f * drawn.r, 12) << bar << "," << y;
+                EXPECT_NEAR(shown.g, 0.9f * drawn.g, 12) << bar << "," << y;
+                differing += std::abs(drawn.g - picture.At(799 - inside, y).g) > 24;
+            }
         }
     }
-    EXPECT_NEAR(picture.At(400, 240).r, 128, 4);
-    EXPECT_NEAR(picture.At(400, 240).b, 128, 4);
+    EXPECT_GT(differing, 100) << "the picture is not the same both ways round";
+    EXPECT_LT(picture.At(5, 5).b, picture.At(400, 5).b) << "what is drawn after it stays in the frame";
 }
 
 TEST_F(DrawingTest, APictureCarriesOnIntoTheBarsOnlyAlongTheWayThatItReachesAcrossTheFrame) {
