@@ -54,8 +54,15 @@ struct LoopbackServer::Listener {
     void Handle(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         if (closing) return;
-        waiting.push_back(
-            {{request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body}});
+        Request arrived{request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body};
+        if (answer) {
+            received.push_back(arrived);
+            if (const auto reply = answer(arrived)) {
+                lock.unlock();
+                return Fill(response, *reply);
+            }
+        }
+        waiting.push_back({std::move(arrived)});
         std::future<Reply> reply = waiting.back().reply.get_future();
         lock.unlock();
         Fill(response, reply.get());
@@ -67,6 +74,8 @@ struct LoopbackServer::Listener {
     std::mutex mutex;
     std::list<Waiting> waiting;
     bool closing = false;
+    std::function<std::optional<Reply>(const Request&)> answer; // on the server's threads
+    std::vector<Request> received;
 };
 
 LoopbackServer::LoopbackServer(Scheme scheme) : _listener(std::make_unique<Listener>()) {
@@ -113,6 +122,16 @@ void LoopbackServer::Serve(Platform::CurlHttpClient& client) {
 
 void LoopbackServer::AlwaysReply(Reply reply) {
     respond = [reply = std::move(reply)](const Request&) { return reply; };
+}
+
+void LoopbackServer::AnswerByItself(std::function<std::optional<Reply>(const Request&)> answer) {
+    const std::scoped_lock lock(_listener->mutex);
+    _listener->answer = std::move(answer);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Received() const {
+    const std::scoped_lock lock(_listener->mutex);
+    return _listener->received;
 }
 
 void LoopbackServer::NeverReply() {

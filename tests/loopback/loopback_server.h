@@ -46,6 +46,11 @@ public:
     void AlwaysReply(Reply reply);
     void NeverReply();
 
+    /// From now on answers on its own threads, at once, as a real server does, while the game runs its frames.
+    /// Giving nothing leaves the request unanswered until the server goes. What arrives is kept in `Received`.
+    void AnswerByItself(std::function<std::optional<Reply>(const Request&)> answer);
+    std::vector<Request> Received() const;
+
     /// Giving nothing leaves the request waiting, to be offered again by the next `Serve`.
     std::function<std::optional<Reply>(const Request&)> respond;
     /// All that have arrived.
