@@ -52,7 +52,9 @@ Sprite Sprite::Require(std::string_view path) {
 }
 
 void Sprite::Unload() const {
-    if (_source) Textures::Unload(*this);
+    if (!_source) return;
+    _source->prepared.reset();
+    Textures::Unload(*this);
 }
 
 void Sprite::Prepare() const {

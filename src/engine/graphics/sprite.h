@@ -34,7 +34,7 @@ public:
     /// In pixels; zero for an empty sprite.
     Vec2 Size() const { return _source ? _source->size : Vec2{}; }
 
-    /// Gives back the memory of the picture, which is decoded again if it is ever drawn again.
+    /// Gives back the memory of the picture, prepared or drawn, which is decoded again if it is ever drawn again.
     void Unload() const;
     /// Begins to decode the picture on another thread, for a large one that will soon be drawn for the first time,
     /// such as a scene's background: its first frame then takes what was decoded instead of waiting for it.

@@ -138,6 +138,10 @@ TEST_F(DrawingTest, APicturePreparedAheadIsDrawnAsOneDecodedWhenFirstDrawn) {
     };
     EXPECT_EQ(Middle(), 0xff0000);
     EXPECT_TRUE(std::ranges::equal(prepared.pixels, decoded.pixels, same));
+
+    sprite.Prepare();
+    sprite.Unload(); // before it was ever drawn
+    EXPECT_TRUE(std::ranges::equal(Picture().pixels, decoded.pixels, same));
 }
 
 TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {

@@ -54,7 +54,6 @@ void GameBackground::Show() {
         Sprite sprite;
     };
     _renderer->sprite = Sprite::Require("Image/Backgrounds/" + CurrentName());
-    _renderer->sprite.Prepare(); // the next level's, while the level begins
     const Sprite before = std::exchange(RunState<Shown>().sprite, _renderer->sprite);
     if (before && before != _renderer->sprite) before.Unload();
 }
