@@ -11,11 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <tuple>
-
-#include <unistd.h>
 
 namespace Playtest {
 namespace {
@@ -78,23 +75,6 @@ void OrdinaryBattle(benchmark::State& state) {
     }
     const double played = static_cast<double>(state.iterations()) * kFrames / Engine::Time::kFramesPerSecond;
     state.counters["times_real_time"] = played / seconds;
-}
-
-/// The resident memory of this process, in megabytes.
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    statm >> pages >> pages;
-    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-/// The most resident memory this process has held so far, in megabytes.
-double PeakResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-    }
-    return 0;
 }
 
 /// From nothing to a start menu whose PLAY a player could press, frames run as fast as they go. Then the menu is drawn

@@ -12,15 +12,35 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 namespace Playtest {
 
 inline constexpr int kHeaviestLevel = 99;
 inline constexpr int kHeaviestRate = 3500;
 inline constexpr int kHeaviestLines = 11;
+
+/// The resident memory of a process, this one by default, in megabytes.
+inline double ResidentMegabytes(const std::string& process = "self") {
+    std::ifstream statm("/proc/" + process + "/statm");
+    long pages = 0;
+    statm >> pages >> pages;
+    return static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The most resident memory a process, this one by default, has held so far, in megabytes.
+inline double PeakResidentMegabytes(const std::string& process = "self") {
+    std::ifstream status("/proc/" + process + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    return 0;
+}
 
 /// The game on the headless platform, started on an empty save of its own or on the one given, as a player who has
 /// seen every guide. Destroying it saves the game.
