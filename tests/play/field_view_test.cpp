@@ -126,10 +126,21 @@ TEST_F(FieldView, TheShipAndItsSupportShipAreDrawnWholeAtEitherEndOfTheirTravel)
         game->RunSeconds(3);
         ASSERT_NEAR(std::abs(player->Owner().Point().x), 2.6f, 0.01f) << "the ship went to its limit";
         // The ships themselves; a shield's bubble may reach past them.
-        for (const Object* ship : {&player->Body().Owner(), &Bot::Instance()->Body().Owner()}) {
-            const auto [left, right] = DrawnExtent(*ship);
-            EXPECT_GE(left, -Camera::kHalfWidth) << ship->name << " at " << side;
-            EXPECT_LE(right, Camera::kHalfWidth) << ship->name << " at " << side;
+        for (const Shardvane::Scenes::GameScene::BasePlayer* flier :
+             {static_cast<const Shardvane::Scenes::GameScene::BasePlayer*>(player.Get()),
+              static_cast<const Shardvane::Scenes::GameScene::BasePlayer*>(Bot::Instance().Get())}) {
+            const Object& ship = flier->Body().Owner();
+            const auto [left, right] = DrawnExtent(ship);
+            EXPECT_GE(left, -Camera::kHalfWidth) << ship.name << " at " << side;
+            EXPECT_LE(right, Camera::kHalfWidth) << ship.name << " at " << side;
+            // Only what is drawn moves: the gun fires from the ship's own place, and its picture sits on the hull.
+            ASSERT_TRUE(flier->Gun);
+            const Object& gun = flier->Gun->Owner();
+            EXPECT_NEAR(gun.DrawnPose().position.x, ship.DrawnPose().position.x, 1e-4f) << ship.name << " at " << side;
+            const Object* hull = ship.Find("Hull");
+            ASSERT_TRUE(hull);
+            EXPECT_NEAR(gun.Children().front()->DrawnPose().position.x, hull->DrawnPose().position.x, 1e-4f)
+                << ship.name << " at " << side;
         }
     }
     // Away from the edges, the support ship is drawn beside the ship, where it flies.

@@ -89,10 +89,15 @@ void BuildBody(Object& body, const BodyPlan& plan) {
                                                .additive = true}));
     data.destroyable.emplace_back(nozzle);
 
-    data.gunContainer = view.AddChild("Gun");
+    // The gun fires from where the ship is, wherever it is drawn; only its picture goes with the drawn ship.
+    data.gunContainer = body.AddChild("Gun");
     data.gunContainer->local.position.y = plan.gunY;
     data.gunContainer->SetScale(kGunScale);
-    Object& barrel = data.gunContainer->AddChild("Mount").AddChild("Barrel");
+    Object& mount = data.gunContainer->AddChild("Mount");
+    auto& mountView = mount.Add<InView>();
+    mountView.rebounds = plan.flanks;
+    mountView.measured = view;
+    Object& barrel = mount.AddChild("Barrel");
     barrel.SetScale(0.7f * plan.artScale / kGunScale);
     barrel.Add<StateAnimator>(Recoil());
     data.sprites.emplace_back(barrel.Add<SpriteRenderer>(Sprite(), SortingLayer::Default, plan.order + 9));

@@ -35,9 +35,10 @@ float Rebound(float x, float limit) {
 } // namespace
 
 float InView::HalfWidth() const {
+    const Object& pictures = measured ? *measured : Owner();
     float reach = 0;
-    const float middle = Owner().DrawnPose().position.x;
-    for (const Object* child : Owner().Children()) Reach(*child, middle, reach);
+    const float middle = pictures.DrawnPose().position.x;
+    for (const Object* child : pictures.Children()) Reach(*child, middle, reach);
     return reach;
 }
 

@@ -11,6 +11,9 @@ namespace Extensions::Ostrovane::Components {
 class InView final : public Engine::Component {
 public:
     bool rebounds = false;
+    /// The object whose pictures decide how far they reach, so that a second view over a part of them moves as the
+    /// first does; its own when empty.
+    Engine::Handle<Engine::Object> measured;
 
 private:
     void OnFrame() override;
