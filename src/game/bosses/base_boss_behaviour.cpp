@@ -31,7 +31,10 @@ void BaseBossBehaviour::Die() {
     if (SoundsManager::Instance()) SoundsManager::Play(&SoundsManager::crystalExplotion);
     TypeGameplayStatus& status = BattleProperties::Status();
     if (status == TypeGameplayStatus::DEFEAT) {
-        _isDeathPending = true;
+        // The lost battle leaves it as it is. Only one whose hit points have run out, which has lost its trigger with
+        // them, dies once the player goes on: else nothing could ever kill it, and the level could not be won.
+        const auto* hits = Owner().Get<BossHasHitComponent>();
+        if (hits && hits->IsKilled()) _isDeathPending = true;
         return;
     }
     _isDeathPending = false;

@@ -28,6 +28,8 @@ public:
     /// Whether shots reach it, and whether its number shows.
     void ToggleSusceptibility(bool susceptible);
     void ReDrawHP();
+    /// Its hit points have run out.
+    bool IsKilled() const { return _isKilled; }
 
 private:
     void OnStart() override;

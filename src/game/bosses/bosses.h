@@ -115,8 +115,8 @@ private:
 class BossSatellite final : public BaseBossBehaviour {
 public:
     BaseGameObjectCollection& Storage() const override;
-    /// Unlike a boss, it does not outlive running into the ship. The battle is lost by then, so it bursts, and takes
-    /// the other satellites and the stones along, only if the player goes on.
+    /// Unlike a boss, it is given its death when it runs into the ship; but the battle is lost by then, so it takes
+    /// none, and circles on with all its hit points if the player goes on.
     void OnRammedShip() override { Die(); }
 
 private:

@@ -707,9 +707,9 @@ TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenT
     EXPECT_EQ(board.Get<int>(Bosses::Boss6::COUNT_SATELLITE), -2);
 }
 
-// The battle is lost in the same step, so the satellite bursts only once the player goes on: then its burst clears the
-// field of the other satellite and of the stones.
-TEST_F(BossTest, ASatelliteThatRamsTheShipBurstsWhenTheBattleGoesOnAndTakesTheOtherAndTheStonesAlong) {
+// The battle is lost in the same step, so the death that the satellite is given finds nothing to do: it circles on,
+// whole, once the player goes on, and so does the other.
+TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnWholeAfterAContinue) {
     constexpr int kSatellites = 2;
     StartBossLevel(15);
     std::vector<Engine::Handle<BossSatellite>> satellites;
@@ -723,8 +723,8 @@ TEST_F(BossTest, ASatelliteThatRamsTheShipBurstsWhenTheBattleGoesOnAndTakesTheOt
     }));
     for (const auto& satellite : satellites) satellite->Stop(); // they throw nothing, and stay where they are put
     HoldFire();
-    HangStone(5);
     BossSatellite& rammer = *satellites.front();
+    const int hp = rammer.Blackboard().Get<int>(BossHasHitComponent::HP);
     rammer.Owner().MoveTo(Player::Instance()->Owner().Point());
     ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::DEFEAT; }, 2));
     game->RunSeconds(0.5f);
@@ -734,10 +734,12 @@ TEST_F(BossTest, ASatelliteThatRamsTheShipBurstsWhenTheBattleGoesOnAndTakesTheOt
     GameSceneManager::Instance()->Recover();
     ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::NEW; }));
     game->RunSeconds(1);
-    EXPECT_TRUE(std::ranges::none_of(satellites, [](const auto& satellite) { return static_cast<bool>(satellite); }));
-    EXPECT_EQ(Stones(), 0);
-    EXPECT_EQ(Occurrences(Events(), "DESTROY_SATELLITE"), kSatellites);
-    EXPECT_EQ(BattleProperties::Status(), TypeGameplayStatus::NEW) << "the boss is still to beat";
+    for (const auto& satellite : satellites) {
+        ASSERT_TRUE(satellite);
+        EXPECT_FALSE(satellite->Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH));
+    }
+    EXPECT_EQ(rammer.Blackboard().Get<int>(BossHasHitComponent::HP), hp) << "it lost no hit point";
+    EXPECT_EQ(Occurrences(Events(), "DESTROY_SATELLITE"), 0);
 }
 
 /// How a boss's size goes while it dies: a swell to three times its size, a falling apart to nothing, or neither.
