@@ -345,8 +345,8 @@ TEST_F(SpecialCrystals, AnOrangeTeslaShotSlowsOnlyABodyThatWeighsMoreThanAStepNo
     }
 }
 
-TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItHad) {
-    StartBattle(2);
+TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItWokeWith) {
+    StartBattle(6);
     SendShipAway();
     ShipProperties::Instance().SetSupport_TypeGun(TypeGun::TESLA_O);
     BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Green_Teleport);
@@ -357,7 +357,7 @@ TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItHad
     Shoot(crystal, 0);
     game->RunFrames(2);
     const float slowed = WeightOf(crystal);
-    ASSERT_LT(slowed, Constants::CRYSTAL_GRAVITY_SCALE_EASY);
+    ASSERT_LT(slowed, Constants::CRYSTAL_GRAVITY_SCALE_NORMAL);
     ASSERT_TRUE(RunUntil(
         [&] {
             if (changer.IsSuspendedBy(Suspension::Teleport)) return true;
@@ -370,10 +370,7 @@ TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItHad
     ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspendedBy(Suspension::Teleport); }, 2)) << "it never came back";
     EXPECT_LT(glm::length(changer.Velocity()), 0.1f);
     EXPECT_EQ(changer.Rb2D().AngularVelocity(), 0);
-    EXPECT_FLOAT_EQ(WeightOf(crystal), slowed) << "its weight, slowed, is its own";
-
-    // The slowing wears off from the weight that it kept, and leaves it no heavier than it was.
-    game->RunSeconds(Parts::TeslaOBehaviourComponent::WAITING_TIME);
+    // The weight of its template, unslowed, whatever the level or a shot made of it since.
     EXPECT_FLOAT_EQ(WeightOf(crystal), Constants::CRYSTAL_GRAVITY_SCALE_EASY);
 }
 

@@ -70,6 +70,11 @@ Vec2 CanTeleportComponent::DrawTarget() {
     return {Random::Float(kTeleportSpread * left, kTeleportSpread * right), Random::Float(MIN_Y, MAX_Y)};
 }
 
+void CanTeleportComponent::OnCreate() {
+    _velocityChanger = Owner().Require<CrystalVelocityChanger>();
+    _DEFAULT_GRAVITY_SCALE = _velocityChanger->GravityScale();
+}
+
 void CanTeleportComponent::OnEnable() {
     BaseCrystalComponent::OnEnable();
     ListenWhileEnabled(FreezingEvent(GameEventType::BONUS_BEGIN_INDEX), &CanTeleportComponent::OnFreeze);
@@ -109,8 +114,8 @@ Routine CanTeleportComponent::Behave() {
 }
 
 Routine CanTeleportComponent::Teleport() {
-    // It stops dead, and comes back at rest: whatever it was doing where it went, it is not doing where it comes.
-    // Only its weight, with whatever slows it, is kept for it.
+    // It stops dead, and comes back at rest with its first weight: whatever it was doing where it went, it is not doing
+    // where it comes.
     _velocityChanger->Suspend(Suspension::Teleport);
     _velocityChanger->SetVelocity(TypeVelocityChanger::TELEPORT);
     _velocityChanger->SetSpin(0);
@@ -121,6 +126,7 @@ Routine CanTeleportComponent::Teleport() {
     Instantiate(Template::Require(prefParticTeleportToOne), Owner().Position()).local.scale = _defScale;
     co_await Rescale(_defScale.x);
     Owner().local.scale = _defScale;
+    _velocityChanger->SetGravityScale(_DEFAULT_GRAVITY_SCALE);
     _velocityChanger->Lift(Suspension::Teleport);
 }
 

@@ -5,8 +5,8 @@
 
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
 
-/// Every four seconds it shrinks to nothing and grows again, at rest, somewhere high up, unless it is level with the
-/// ship.
+/// Every four seconds it shrinks to nothing and grows again, at rest and with the weight that it first had, somewhere
+/// high up, unless it is level with the ship.
 class CanTeleportComponent final : public OfKind<CrystalComponentType::CAN_TELEPORT> {
 public:
     static constexpr float MIN_Y = 1;
@@ -24,7 +24,7 @@ public:
     static Vec2 DrawTarget();
 
 private:
-    void OnCreate() override { _velocityChanger = Owner().Require<CrystalVelocityChanger>(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
 
@@ -38,6 +38,8 @@ private:
     Routine Rescale(float to);
 
     Handle<CrystalVelocityChanger> _velocityChanger;
+    /// The weight that it woke with, which every teleport gives it back.
+    float _DEFAULT_GRAVITY_SCALE = 0;
     Vec3 _defScale{1};
 };
 
