@@ -400,6 +400,28 @@ TEST_F(SpecialCrystals, AfterTheSlowMotionStepACrystalAllButStopsForTwoSecondsAn
     EXPECT_FALSE(BattleProperties::SlowMontionEnabled());
 }
 
+// The count of a crystal that gathers its speed runs on while it hangs, here held by the battle's pause: one held long
+// enough comes back with its speed gathered.
+TEST_F(SpecialCrystals, ACrystalHeldWhileItGathersItsSpeedGathersItAllTheSame) {
+    StartBattle(2);
+    SendShipAway();
+    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
+    Spawn(crystal, 1);
+    auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+    ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 4));
+    const Engine::Vec2 velocity{1, 3};
+    changer.SetVelocity(TypeVelocityChanger::ACCELERATION, velocity);
+    changer.Accelerate();
+    game->RunSeconds(0.5f);
+    changer.Suspend(Suspension::Pause);
+    game->RunSeconds(5);
+    EXPECT_FALSE(changer.IsAccelerating());
+    const float gathered = glm::length(changer.Velocity());
+    EXPECT_GE(gathered, glm::length(velocity));
+    EXPECT_LT(gathered, 1.5f * glm::length(velocity));
+    changer.Lift(Suspension::Pause);
+}
+
 TEST_F(SpecialCrystals, AFreezeBringsCrystalsIntoSightButLiftsOnlyThoseThatWereOnTheFieldFromTheShip) {
     StartBattle(2);
     const float shipY = Player::Instance()->Owner().Point().y;

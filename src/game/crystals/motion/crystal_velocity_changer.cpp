@@ -94,13 +94,11 @@ void CrystalVelocityChanger::Accelerate() {
 
 Routine CrystalVelocityChanger::GatherSpeed() {
     float factor = kFirstFactor;
-    // Bounces on the way may turn it, and change the speed that it is working back to. While it hangs, the count
-    // waits with it.
+    // Bounces on the way may turn it, and change the speed that it is working back to. The count runs on while it
+    // hangs, on the velocity that it will get back.
     while (glm::length(Velocity()) < glm::length(AccelerationVelocity)) {
-        if (!IsSuspended()) {
-            factor += kFactorStep;
-            Assign(factor * Time::Delta() * kFactorScale * Velocity());
-        }
+        factor += kFactorStep;
+        Assign(factor * Time::Delta() * kFactorScale * Velocity());
         co_await NextFrame();
     }
     AccelerationVelocity = Vec2(0);
