@@ -72,7 +72,7 @@ Vec2 CanTeleportComponent::DrawTarget() {
 
 void CanTeleportComponent::OnCreate() {
     _velocityChanger = Owner().Require<CrystalVelocityChanger>();
-    _DEFAULT_GRAVITY_SCALE = _velocityChanger->GravityScale();
+    DEFAULT_GRAVITY_SCALE = _velocityChanger->GravityScale();
 }
 
 void CanTeleportComponent::OnEnable() {
@@ -126,7 +126,7 @@ Routine CanTeleportComponent::Teleport() {
     Instantiate(Template::Require(prefParticTeleportToOne), Owner().Position()).local.scale = _defScale;
     co_await Rescale(_defScale.x);
     Owner().local.scale = _defScale;
-    _velocityChanger->SetGravityScale(_DEFAULT_GRAVITY_SCALE);
+    _velocityChanger->SetGravityScale(DEFAULT_GRAVITY_SCALE);
     _velocityChanger->Lift(Suspension::Teleport);
 }
 

@@ -39,7 +39,7 @@ private:
 
     Handle<CrystalVelocityChanger> _velocityChanger;
     /// The weight that it woke with, which every teleport gives it back.
-    float _DEFAULT_GRAVITY_SCALE = 0;
+    float DEFAULT_GRAVITY_SCALE = 0;
     Vec3 _defScale{1};
 };
 
