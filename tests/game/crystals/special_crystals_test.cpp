@@ -167,21 +167,45 @@ TEST_F(SpecialCrystals, ACrystalThatComesDuringAFreezeFreezesHalfASecondLaterUnl
     EXPECT_TRUE(Falls(later));
 }
 
-TEST_F(SpecialCrystals, AnExtraMoveCrystalFallsFourTimesAsHardAsTheLevelsOthers) {
+// Only a crystal that a spawner brings in takes the level's weight; one released from another, or thrown out by a
+// generator, keeps the weight that it was built with.
+TEST_F(SpecialCrystals, AnExtraMoveCrystalFallsFourTimesAsHardAsTheLevelsCrystalsAndOtherOffspringKeepTheirWeight) {
     StartBattle(6);
     BaseCrystal& root = Build(CrystalManagerV3::ConfigCrystal_ExtraMove);
     const Engine::Handle<BaseCrystalComponent> middle = root.Owner().Require<Parts::CreateChildren>().children.front();
     const Engine::Handle<BaseCrystalComponent> fast = middle->Owner().Require<Parts::CreateChildren>().children.front();
     Spawn(root, 0);
     game->RunFrames();
+    EXPECT_FLOAT_EQ(root.Owner().Require<CrystalVelocityChanger>().GravityScale(),
+                    Constants::CRYSTAL_GRAVITY_SCALE_NORMAL);
     HitOf(root).Die();
     game->RunFrames();
-    const float weight = middle->Owner().Require<CrystalVelocityChanger>().GravityScale();
-    EXPECT_FLOAT_EQ(weight, Constants::CRYSTAL_GRAVITY_SCALE_NORMAL);
+    EXPECT_FLOAT_EQ(middle->Owner().Require<CrystalVelocityChanger>().GravityScale(),
+                    Constants::CRYSTAL_GRAVITY_SCALE_EASY)
+        << "released";
     HitOf(middle->Owner().Require<BaseCrystal>()).Die();
     game->RunFrames(2);
     ASSERT_TRUE(fast && fast->Owner().IsActive());
-    EXPECT_FLOAT_EQ(fast->Owner().Require<CrystalVelocityChanger>().GravityScale(), 4 * weight);
+    EXPECT_FLOAT_EQ(fast->Owner().Require<CrystalVelocityChanger>().GravityScale(),
+                    4 * Constants::CRYSTAL_GRAVITY_SCALE_NORMAL);
+
+    const std::vector<Engine::Handle<BaseCrystal>> before = Living();
+    Place({0, 2}, 10, [](CrystalChild& crystal) { crystal.Add<Parts::GeneratorCrystalsComponent>(0.2f, 1); });
+    const auto thrownOut = [&] {
+        std::vector<Engine::Handle<BaseCrystal>> found;
+        for (const auto& crystal : Living()) {
+            if (std::ranges::find(before, crystal) == before.end() &&
+                !crystal->Has(CrystalComponentType::GENERATOR_CRYSTALS))
+                found.push_back(crystal);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !thrownOut().empty(); }, 2)) << "it threw out none";
+    for (const auto& offspring : thrownOut()) {
+        EXPECT_FLOAT_EQ(offspring->Owner().Require<CrystalVelocityChanger>().GravityScale(),
+                        Constants::CRYSTAL_GRAVITY_SCALE_EASY)
+            << "thrown out";
+    }
 }
 
 /// The satellites that orbit that crystal.

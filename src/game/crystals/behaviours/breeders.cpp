@@ -10,7 +10,6 @@
 #include "game/crystals/galo_color.h"
 #include "game/crystals/hits/has_hit_component.h"
 #include "game/crystals/levels/crystal_manager.h"
-#include "game/crystals/motion/spawners.h"
 #include "game/data/game_event_type.h"
 
 namespace Shardvane::Scenes::GameScene::Crystals::Components {
@@ -105,9 +104,9 @@ void GeneratorCrystalsComponent::Spawn() {
     offspring.SetActive(true);
     // Added to one that is awake already, an explosion keeps its short range.
     Mutate(offspring, Mutations);
+    // Thrown out with the weight of the pattern: only a crystal that a spawner brings in takes the level's.
     offspring.Require<CrystalVelocityChanger>().SetVelocity(TypeVelocityChanger::CREATE_CHILDREN,
                                                             {Random::Float(-3, 3), Random::Float(4, 6)});
-    Spawner::SetGravityStatic(offspring);
     EventManager::EmitEvent(GameEventType::SPAWN_OR_ADD_LIFE_CRYSTAL, offspring.Require<HasHitComponent>().HP());
 }
 

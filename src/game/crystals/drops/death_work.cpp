@@ -6,7 +6,7 @@
 #include "game/crystals/drops/coins_factory.h"
 #include "game/crystals/galo_color.h"
 #include "game/crystals/hits/has_hit_component.h"
-#include "game/crystals/motion/spawners.h"
+#include "game/crystals/motion/crystal_velocity_changer.h"
 #include "game/data/game_event_type.h"
 #include "game/data/ship_properties.h"
 
@@ -60,10 +60,9 @@ void CreateChildren::OnDeath() {
         crystal.SetPosition(birthPlace);
         crystal.SetActive(true);
         const float x = toTheRight ? Random::Float(1, 4) : Random::Float(-4, -1);
-        if (auto* changer = crystal.Get<CrystalVelocityChanger>()) {
+        // It keeps the weight that it was built with: only a crystal that a spawner brings in takes the level's.
+        if (auto* changer = crystal.Get<CrystalVelocityChanger>())
             changer->SetVelocity(TypeVelocityChanger::CREATE_CHILDREN, Vec2(x, Random::Float(2, 4)));
-            Spawner::SetGravityStatic(crystal);
-        }
         toTheRight = !toTheRight;
     }
 }
