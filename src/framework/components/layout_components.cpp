@@ -20,4 +20,10 @@ void ScrollRectEnsureVisible::SnapTo(Object& target) {
     mScrollRect->SetContentPosition(-offset);
 }
 
+float ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(const ScrollView& view, Object& child) {
+    auto& row = child.Require<Widget>();
+    const Rect frame = row.Frame();
+    return frame.min[view.axis] + row.pivot[view.axis] * frame.Size()[view.axis];
+}
+
 } // namespace Extensions::Ostrovane::Components

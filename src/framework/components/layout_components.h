@@ -23,10 +23,9 @@ public:
 
 class ScrollRectExtensions {
 public:
-    /// The content position that puts the child in the middle of the window.
-    static float GetSnapToPositionToBringChildIntoView(const ScrollView& view, Object& child) {
-        return view.PositionCentring(child);
-    }
+    /// The content position, from a fresh layout and not yet kept within range, that brings the pivot of a row of
+    /// the list to the window's start. The window is the view itself, so its own place adds nothing.
+    static float GetSnapToPositionToBringChildIntoView(const ScrollView& view, Object& child);
 };
 
 } // namespace Extensions::Ostrovane::Components

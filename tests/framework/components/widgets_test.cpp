@@ -91,15 +91,23 @@ std::vector<Object*> TenRows(Object& list) {
     return rows;
 }
 
-TEST_F(Widgets, TheSnapPositionOfARowPutsItInTheMiddleOfItsListBeforeAnyFrameHasLaidItOut) {
+TEST_F(Widgets, TheSnapPositionOfARowBringsItsPivotToTheListsTopBeforeAnyFrameHasLaidItOut) {
     Object& list = Make<Canvas>().Owner().AddChild("List");
     const std::vector<Object*> rows = TenRows(list);
     auto& view = list.Add<ScrollView>();
+    rows[2]->Require<Widget>().pivot = Anchor::kTopLeft;
 
-    const float position = ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(view, *rows[5]);
-    EXPECT_EQ(position, 5 * 200 + 100 - 300);
-    view.SetContentPosition(position);
-    EXPECT_NEAR(rows[5]->Require<Widget>().ScreenRect().Centre().y, list.Require<Widget>().ScreenRect().Centre().y, 1);
+    // Row 9's position lies past the end of the list: it is the list that keeps a position within range.
+    const struct {
+        int row;
+        float position;
+    } cases[] = {{0, 100}, {2, 400}, {5, 1100}, {9, 1900}};
+    for (const auto& [row, position] : cases) {
+        SCOPED_TRACE(fmt::format("row {}", row));
+        EXPECT_EQ(ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(view, *rows[row]), position);
+    }
+    view.SetContentPosition(ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(view, *rows[5]));
+    EXPECT_NEAR(rows[5]->Require<Widget>().ScreenRect().Centre().y, list.Require<Widget>().ScreenRect().min.y, 1);
 }
 
 TEST_F(Widgets, SnappingToARowPutsTheContentTopAboveItsOldPlaceByNineteenTwentiethsOfTheRowsHeightOnTheScreen) {
