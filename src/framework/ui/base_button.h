@@ -27,6 +27,11 @@ public:
     /// The button keeps its face when the sprite is empty.
     void SetButtonSprite(Sprite sprite);
 
+    /// Asked for when something points at the button, and when it stops: the button's own look stays as it is, and
+    /// whoever points shows it in its own way.
+    void Pulse() {}
+    void Normal() {}
+
 protected:
     /// Answers clicks until the component is disabled. An override calls this one.
     void OnEnable() override;

@@ -471,7 +471,8 @@ TEST_F(Garage, TheGaragesGuideLightsOnlyTheRowItPointsAtAndWalksThroughWhatThePl
     for (const TypeUpgrade step : {DAMAGE, RATE, COINS}) {
         const std::string buy = fmt::format("BuyButton:PRIMARY:{}", NameOf(step));
         SCOPED_TRACE(buy);
-        EXPECT_TRUE(pulsing(buy));
+        // The row that the step points at stands out of the dim; its button keeps its usual look.
+        EXPECT_FALSE(pulsing(buy));
         const auto [bright, dimmed] = Brightness(screen);
         EXPECT_THAT(bright, ElementsAre(fmt::format("Row:PRIMARY:{}", NameOf(step))));
         // The other rows and the cards, on every page, and the way to play.

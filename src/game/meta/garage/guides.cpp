@@ -14,15 +14,6 @@ namespace Shardvane::Scenes::GameScene {
 
 using Improvements::UpgradesManager;
 
-namespace {
-
-void SetAnimations(BaseButton& button, bool pulsing) {
-    const auto& animations = CrystalResourcesDataManager::ButtonAnimatorsData();
-    if (const auto animator = button.Animator()) animator->SetStates(pulsing ? animations.Pulse : animations.Normal);
-}
-
-} // namespace
-
 void Step4Guide::OnEnable() {
     ListenWhileEnabled(GameEventType::GARAGE_BUY_UPGRADE, &Step4Guide::Render);
     Render();
@@ -46,14 +37,15 @@ void Step4Guide::Render() {
 
 bool Step4Guide::Step(bool& done, BaseButton& button, Object& dim, TypeUpgrade kind) {
     if (done) {
-        SetAnimations(button, false);
+        button.Normal();
         return false;
     }
     done = true;
     if (!UpgradesManager::CanUpgrade(TypeGun::PRIMARY, kind)) return false;
     if (reveal) reveal(kind);
+    // The step shows itself by its row alone coming out of the dim.
     dim.SetActive(false);
-    SetAnimations(button, true);
+    button.Pulse();
     return true;
 }
 
