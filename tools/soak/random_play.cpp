@@ -3,6 +3,7 @@
 
 #include "engine/core/enum_names.h"
 #include "game/data/vocabulary.h"
+#include "game/meta/garage/upgrades/buy_buttons.h"
 
 #include <fmt/format.h>
 
@@ -68,13 +69,18 @@ void ActOnce(Session& session, std::mt19937_64& random, Tally& tally) {
         const Playtest::State state = session.State();
         if (state.buttons.empty()) break;
         const auto index = std::uniform_int_distribution<std::size_t>(0, state.buttons.size() - 1)(random);
-        session.Tap(state.buttons[index].name);
+        const std::string& name = state.buttons[index].name;
+        // A step bought with coins is one that took them.
+        if (session.Tap(name) && name.starts_with("BuyButton:") && session.State().field.coins < state.field.coins)
+            ++tally.upgrades;
         break;
     }
     case Act::advert:
-        if (session.State().advert) {
-            game.EndAdvert(chance(0.5));
+        if (const std::optional<int> advert = session.State().advert) {
+            const bool rewarded = chance(0.5);
+            game.EndAdvert(rewarded);
             ++tally.adverts;
+            if (rewarded && *advert == Shardvane::Scenes::GameScene::WatchAdBuyButton::kAdvert) ++tally.upgrades;
         }
         break;
     case Act::clock:
