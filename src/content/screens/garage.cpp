@@ -68,7 +68,6 @@ void AddBuyControls(Object& row, TypeGun type, TypeUpgrade upgrade) {
     const Element advert =
         AdvertButton(slot, ButtonName("WatchAdBuyButton", type, upgrade), Translated("ui.upgrades.ad.step"))
             .Width(kFill)
-            .With<RewardedAdvert>()
             .With<WatchAdBuyButton>();
     advert.Part<Widget>().minSize.x = kPriceWidth;
     container.watchAdButton = advert;

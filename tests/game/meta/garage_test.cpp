@@ -268,8 +268,15 @@ TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
     EXPECT_THAT(game->ReadState().texts, testing::Contains("11"));
     game->RunFrames();
     EXPECT_FALSE(IsShown("BuyButton:BULLET:LINE"));
-    // An advert closed without its reward gives nothing, and the button can be pressed again.
+    // The advert is asked for as the button stands: its title, its state and the music stay as they are.
+    const Object& watch = *MenusManager::Find(ScreenNames::kGarage)->Owner().Find("WatchAdBuyButton:BULLET:LINE");
+    const std::string title = watch.GetInChildren<Label>()->text;
     game->Tap("WatchAdBuyButton:BULLET:LINE");
+    ASSERT_TRUE(game->ReadState().advert);
+    EXPECT_EQ(watch.GetInChildren<Label>()->text, title);
+    EXPECT_TRUE(watch.Get<UiButton>()->interactable);
+    EXPECT_THAT(game->Machine().audio->Playing(), testing::Contains("lobby"));
+    // An advert closed without its reward gives nothing, and the button can be pressed again.
     game->EndAdvert(false);
     ASSERT_TRUE(RunUntilButton("WatchAdBuyButton:BULLET:LINE"));
     EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 11);
@@ -279,6 +286,10 @@ TEST_F(Garage, ARowAtItsMostIsBoughtOnceMoreAndThenOnlyByAdvertWithoutEnd) {
         game->RunFrames(3);
         EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, line);
     }
+    // The channel may tell of the last advert again: it has paid its step.
+    const VideoMessage again{.videoType = "RewardAd", .videoId = WatchAdBuyButton::kAdvert, .result = 1};
+    SdkManager::Instance()->AndroidCallBackUnity(again.ToJson());
+    EXPECT_EQ(Weapon(TypeGun::BULLET).Line.Value, 13);
     EXPECT_EQ(GameProperties::Instance().Coins(), 1'000'000 - 80'000);
 }
 

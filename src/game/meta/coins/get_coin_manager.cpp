@@ -36,12 +36,7 @@ void GetCoinManager::WatchVideoSuccessTen() { Pay(Saturating::Multiply(countCoun
 void GetCoinManager::Request(int videoId, void (GetCoinManager::*pay)()) {
     const Handle<SdkManager> sdk = SdkManager::Instance();
     if (!sdk) return;
-    const int request = _unpaid = ++_requests;
-    const auto paid = [this, request, pay] {
-        if (_unpaid != request) return;
-        _unpaid = 0;
-        (this->*pay)();
-    };
+    const auto paid = _adverts.Request([this, pay] { (this->*pay)(); });
     sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, paid), "", videoId);
 }
 

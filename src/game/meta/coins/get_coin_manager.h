@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "game/meta/rewards/adverts.h"
 
 #include <cstdint>
 
@@ -21,7 +22,5 @@ private:
     void Request(int videoId, void (GetCoinManager::*pay)());
     void Pay(std::uint64_t coins);
 
-    int _requests = 0;
-    /// The request whose reward has not been paid yet, or 0.
-    int _unpaid = 0;
+    Shardvane::Scenes::GameScene::PaidOnce _adverts;
 };

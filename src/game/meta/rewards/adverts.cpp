@@ -19,4 +19,13 @@ void HidePictureAdvert(std::initializer_list<std::pair<SdkManager::VideoType, in
     if (const auto sdk = SdkManager::Instance()) sdk->isShowNativePic = false;
 }
 
+std::function<void()> PaidOnce::Request(std::function<void()> pay) {
+    const int request = _unpaid = ++_requests;
+    return [this, request, pay = std::move(pay)] {
+        if (_unpaid != request) return;
+        _unpaid = 0;
+        pay();
+    };
+}
+
 } // namespace Shardvane::Scenes::GameScene

@@ -1,5 +1,6 @@
 #include "game/meta/garage/upgrades/buy_buttons.h"
 
+#include "channel/sdk_manager.h"
 #include "engine/core/main_thread_queue.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/menus_manager.h"
@@ -8,7 +9,6 @@
 #include "game/data/crystal_resources_data_manager.h"
 #include "game/data/game_event_type.h"
 #include "game/data/support_properties.h"
-#include "game/meta/rewards/rewarded_advert.h"
 
 #include <stdexcept>
 
@@ -59,7 +59,10 @@ void BuyButton::StepForFree() {
 }
 
 void WatchAdBuyButton::OnClick() {
-    Owner().Require<RewardedAdvert>().Show(kAdvert, BindTo(*this, &WatchAdBuyButton::Reward));
+    if (const auto sdk = SdkManager::Instance()) {
+        sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, _adverts.Request([this] { Reward(); })), "",
+                    kAdvert);
+    }
 }
 
 void WatchAdBuyButton::OnEnable() {

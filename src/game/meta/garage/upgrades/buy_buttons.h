@@ -4,6 +4,7 @@
 #include "framework/localization/translation.h"
 #include "framework/ui/base_button.h"
 #include "game/meta/garage/upgrades/upgrades_manager.h"
+#include "game/meta/rewards/adverts.h"
 
 namespace Shardvane::Scenes::GameScene {
 
@@ -24,7 +25,8 @@ private:
     void StepForFree();
 };
 
-/// Gives one step of its row for a rewarded advert: the way on when coins cannot buy it.
+/// Gives one step of its row for a rewarded advert: the way on when coins cannot buy it. It asks for the advert as it
+/// is, its title, its state and the music left alone.
 class WatchAdBuyButton final : public BaseButton {
 public:
     static constexpr int kAdvert = 331;
@@ -34,6 +36,8 @@ public:
 private:
     void OnEnable() override;
     void Reward();
+
+    PaidOnce _adverts;
 };
 
 /// Doubles its row's value for the next battle.
