@@ -98,7 +98,7 @@ void MaxAdButton::Double() {
     if (!UpgradesManager::SetTemporaryUpgrade(row.type, row.upgrade)) return;
     EventManager::EmitEvent(GameEventType::GARAGE_BUY_UPGRADE);
     EventManager::EmitEvent(row.PurchaseEvent());
-    // The advert stopped the music; the screen that it came back to has its own again, if it has any.
+    // The click stopped the music; the screen has its own again, if it has any, with the doubling granted.
     if (const auto sounds = SoundsManager::Instance()) sounds->PlayBackground(MenusManager::Instance()->ActiveType());
 }
 
