@@ -507,7 +507,7 @@ void WindowOpensToPlay(benchmark::State& state) {
 
 /// The peer, launched five times in the same display with a home of its own: how soon its window shows, and the most
 /// memory it holds once its menu has been shown for a while, medians. Skipped where it is not installed.
-void PeerOpensToItsMenu(benchmark::State& state) {
+void PeerWindowOpensToItsMenu(benchmark::State& state) {
     if (!HasDisplay()) return state.SkipWithError("skipped: there is no display; run it under xvfb-run");
     if (access(kPeer, X_OK) != 0) return state.SkipWithError("skipped: chromium-bsu is not installed");
     std::vector<double> shown;
@@ -549,7 +549,7 @@ void FortyLevelsInTheWindow(benchmark::State& state) {
 BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, AsTheGameOpensIt, "")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(HeaviestBattleInTheWindow, ThroughOpenGl, "opengl")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(WindowOpensToPlay)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(PeerOpensToItsMenu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PeerWindowOpensToItsMenu)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(FortyLevelsInTheWindow)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
