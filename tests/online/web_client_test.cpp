@@ -273,8 +273,10 @@ TEST_F(WebClient, NoTokenReachesTheLogFromRequestsRepliesOrErrors) {
     host.StartRoutine(PropertiesAPI::LoadVariables(auth, {"CLOUD"}, {}));
     Exchange();
 
-    for (const std::string& body :
-         std::vector<std::string>{R"({"error":"bad","token":"err.token"})", "no such token " + std::string(kToken)}) {
+    for (const std::string& body : std::vector<std::string>{
+             R"({"error":"bad","token":"err.token"})", "no such token " + std::string(kToken),
+             // not JSON, yet with the members named
+             R"({"error":"bad","user_id":"u2","jwt":"cut.tok)", R"(<p>{"error":"bad", "Token" : "page.token"}</p>)"}) {
         server.AlwaysReply({.status = 401, .body = body});
         std::optional<OkResponse> response;
         std::optional<std::string> error;
@@ -283,12 +285,13 @@ TEST_F(WebClient, NoTokenReachesTheLogFromRequestsRepliesOrErrors) {
         ASSERT_TRUE(error);
         Log::Error("{}", *error);
     }
-    EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
     EXPECT_TRUE(LogHolds("[API] requesting url"));
-    for (const std::string& secret :
-         std::vector{std::string(kToken), storedToken, std::string("fb-access"), std::string("fresh.token"),
-                     std::string("server.jwt"), std::string("apple-tok"), std::string("err.token"),
-                     GlobalProperties::Storage().Password, GlobalProperties::Storage().Salt}) {
+    EXPECT_TRUE(LogHolds(R"("user_id":"u2")")) << "the rest of a text that is not JSON is logged";
+    for (const std::string& secret : std::vector{
+             std::string(kToken), storedToken, std::string("fb-access"), std::string("fresh.token"),
+             std::string("server.jwt"), std::string("apple-tok"), std::string("err.token"), std::string("cut.tok"),
+             std::string("page.token"), GlobalProperties::Storage().Password, GlobalProperties::Storage().Salt}) {
         EXPECT_FALSE(LogHolds(secret)) << secret;
     }
 }

@@ -68,6 +68,47 @@ void MaskSecretMembers(Json& json) {
     }
 }
 
+/// The end of the JSON string that begins at `start`, just past its closing quote, or the end of the text.
+std::size_t EndOfString(std::string_view text, std::size_t start) {
+    for (std::size_t at = start + 1; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+/// A text that is not JSON, such as a reply cut short or a page around a record, still names its members: the value
+/// after every quoted name that speaks of a secret is masked, up to its closing quote or the next delimiter.
+std::string MaskSecretsInText(std::string_view text) {
+    std::string masked;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('"', at);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = EndOfString(text, open);
+        masked += text.substr(at, close - at);
+        at = close;
+        if (!IsSecretName(text.substr(open, close - open))) continue;
+        std::size_t value = text.find_first_not_of(" \t\r\n", at);
+        if (value == std::string_view::npos || text[value] != ':') continue;
+        value = text.find_first_not_of(" \t\r\n", value + 1);
+        if (value == std::string_view::npos) {
+            at = text.size();
+            break;
+        }
+        if (text.substr(value, 4) == "null") continue;
+        const std::size_t end = text[value] == '"' ? EndOfString(text, value) : text.find_first_of(",}]", value);
+        masked += text.substr(at, value - at);
+        masked += kMask;
+        at = std::min(end, text.size());
+    }
+    masked += text.substr(std::min(at, text.size()));
+    return masked;
+}
+
 /// The text's tree with only the first members of each object, in their order: an ordered object finds each member by
 /// walking the ones before it, so a hundred thousand would take seconds, and the log shows only its first bytes.
 Json ParseForLog(const std::string& text) {
@@ -110,8 +151,10 @@ std::string JsonText::ForLog(std::string_view text) {
     // Masking and printing walk the whole tree, and a secret could stand anywhere in it.
     if (!Engine::IsShallowJson(text)) return std::string(kTooDeep);
     Json json = ParseForLog(ValidUtf8(text));
-    std::string line(text);
-    if (!json.is_discarded()) {
+    std::string line;
+    if (json.is_discarded()) {
+        line = MaskSecretsInText(text);
+    } else {
         MaskSecretMembers(json);
         line = json.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
