@@ -21,21 +21,26 @@ std::string Pack(const Json& json) {
     return bytes;
 }
 
-/// Stops a reading of CBOR where its arrays and maps nest too deep: the reading that builds the tree takes stack at
-/// every level.
-class NestingCheck final : public nlohmann::json_sax<Json> {
+/// Stops a reading of CBOR where its arrays and maps nest too deep, or where it holds more values than any file of
+/// the game: the reading that builds the tree takes stack at every level, and a tree of a million entries would take
+/// most of a second to read and as long again at every save, which writes each entry back.
+class ShapeCheck final : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool /*value*/) override { return true; }
-    bool number_integer(number_integer_t /*value*/) override { return true; }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
-    bool start_object(std::size_t /*size*/) override { return ++_depth <= Engine::kMaxNesting; }
-    bool key(string_t& /*value*/) override { return true; }
+    /// The game's own files hold a few hundred entries, one for each day on which a daily bonus was claimed among
+    /// them; a key and its value are two values.
+    static constexpr std::size_t kMostValues = 50000;
+
+    bool null() override { return Count(); }
+    bool boolean(bool /*value*/) override { return Count(); }
+    bool number_integer(number_integer_t /*value*/) override { return Count(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return Count(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return Count(); }
+    bool string(string_t& /*value*/) override { return Count(); }
+    bool binary(binary_t& /*value*/) override { return Count(); }
+    bool start_object(std::size_t /*size*/) override { return Count() && ++_depth <= Engine::kMaxNesting; }
+    bool key(string_t& /*value*/) override { return Count(); }
     bool end_object() override { return --_depth, true; }
-    bool start_array(std::size_t /*size*/) override { return ++_depth <= Engine::kMaxNesting; }
+    bool start_array(std::size_t /*size*/) override { return Count() && ++_depth <= Engine::kMaxNesting; }
     bool end_array() override { return --_depth, true; }
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
                      const nlohmann::detail::exception& /*failure*/) override {
@@ -43,12 +48,15 @@ public:
     }
 
 private:
+    bool Count() { return ++_values <= kMostValues; }
+
     std::size_t _depth = 0;
+    std::size_t _values = 0;
 };
 
-/// Nothing when the bytes are not one whole CBOR value, or one that nests too deep.
+/// Nothing when the bytes are not one whole CBOR value, or one that nests too deep or holds too much.
 std::optional<Json> Unpack(std::string_view bytes) {
-    NestingCheck check;
+    ShapeCheck check;
     if (!Json::sax_parse(bytes, &check, Json::input_format_t::cbor)) return std::nullopt;
     Json json = Json::from_cbor(bytes, true, false);
     return json.is_discarded() ? std::nullopt : std::optional(std::move(json));

@@ -4,6 +4,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -174,6 +175,8 @@ TEST_F(FilePreferencesTest, ContentsThatAreNotEntriesAreDamageThoughTheChecksumH
     const std::string entries = cbor({{"level", 9}});
     const std::string deep = "\xa1\x65level" + std::string(200000, '\x81') + '\0';
     const auto pair = [&](const Json& plain, const Json& sealed) { return cbor(Json::array({plain, sealed})); };
+    Json many = Json::object(); // each entry a whole day's claim, for a hundred years
+    for (int day = 0; day < 36500; ++day) many[fmt::format("DAY_{}", day)] = 1;
     const std::string payloads[] = {
         "\x1c",
         cbor({{"level", 9}}),
@@ -186,6 +189,8 @@ TEST_F(FilePreferencesTest, ContentsThatAreNotEntriesAreDamageThoughTheChecksumH
         pair(blob(entries), cipher.Seal(entries)),
         pair(blob(entries), blob(cipher.Seal(cbor({9})))),
         pair(blob(entries), blob(cipher.Seal(deep))),
+        pair(blob(cbor(many)), blob(cipher.Seal(entries))),
+        pair(blob(entries), blob(cipher.Seal(cbor(many)))),
     };
     const auto lay = [this](std::string_view payload) {
         std::ofstream(file, std::ios::binary) << "Shardvane preferences 1\n" << Checksum(payload) << payload;
