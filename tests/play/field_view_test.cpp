@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/world_text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "game/battle/ship/bot.h"
 #include "game/battle/ship/player.h"
 #include "game/battle/tutorial/menu_step_guides.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Testing {
 namespace {
@@ -178,6 +180,64 @@ TEST_F(FieldView, TheTutorialsWayOutIsAnArrowDownToTheShipsLineUnderItsWordsAndA
         EXPECT_GT(std::abs(crystal.Owner().Point().x - arrow.x), 0.5f) << "the arrow points at a crystal";
     });
     EXPECT_GT(crystals, 0);
+}
+
+/// The tutorial's third step, shown while every crystal is held at the height `held`: where its panel stands on the
+/// screen, and where the crystals and the words on the ship's line are, in the screen's pixels from the top.
+struct ThirdStep {
+    Rect panel;
+    float crystals = 0;
+    float words = 0;
+};
+
+class TutorialPanel : public FieldView {
+protected:
+    std::optional<ThirdStep> ShowThirdStepWithCrystalsAt(float held) {
+        if (!StartLevelAsNewPlayer()) return std::nullopt;
+        game->Touch({0.5f, 0.85f});
+        for (const char* step : {"MENU_STEP_GUIDE_1", "MENU_STEP_GUIDE_2"}) {
+            if (!RunUntilScreen(step, 10)) return std::nullopt;
+            game->RunSeconds(1);
+            game->Lift();
+            game->Touch({0.5f, 0.85f});
+            game->RunFrames(2);
+        }
+        int crystals = 0;
+        for (int frame = 0; frame < 600 && game->ReadState().screen != "MENU_STEP_GUIDE_3"; ++frame) {
+            crystals = 0;
+            BattleProperties::AllCrystals().Active().ForEach([&](auto& crystal) {
+                crystal.Owner().MoveTo({crystal.Owner().Point().x, held});
+                ++crystals;
+            });
+            game->RunFrames(1);
+        }
+        game->RunSeconds(0.5f);
+        const auto step = MenuStep3Guide::Instance();
+        if (crystals == 0 || !step || !step->container || !step->container->IsActive() || !step->moveHere)
+            return std::nullopt;
+        return ThirdStep{.panel = step->container->Require<Widget>().ScreenRect(),
+                         .crystals = Camera::WorldToScreen({0, held}).y,
+                         .words = Camera::WorldToScreen(step->moveHere->Owner().Point()).y};
+    }
+
+    static void ExpectClear(const ThirdStep& shown) {
+        EXPECT_TRUE(shown.crystals < shown.panel.min.y - 100 || shown.crystals > shown.panel.max.y + 100)
+            << "the panel, from " << shown.panel.min.y << " to " << shown.panel.max.y << ", covers the crystals at "
+            << shown.crystals;
+        EXPECT_LT(shown.panel.max.y, shown.words - 40) << "the panel covers the words on the ship's line";
+    }
+};
+
+TEST_F(TutorialPanel, GoesDownWhereItWouldCoverTheCrystalsThatTheThirdStepSpeaksOf) {
+    const std::optional<ThirdStep> shown = ShowThirdStepWithCrystalsAt(1.0f);
+    ASSERT_TRUE(shown);
+    ExpectClear(*shown);
+}
+
+TEST_F(TutorialPanel, KeepsItsPlaceOverCrystalsLowerDown) {
+    const std::optional<ThirdStep> shown = ShowThirdStepWithCrystalsAt(-1.0f);
+    ASSERT_TRUE(shown);
+    ExpectClear(*shown);
 }
 
 } // namespace

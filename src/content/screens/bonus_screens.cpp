@@ -5,6 +5,8 @@
 #include "game/battle/tutorial/hint_buttons.h"
 #include "game/battle/tutorial/menu_step_guides.h"
 
+#include <type_traits>
+
 namespace Shardvane::Content {
 namespace {
 
@@ -84,6 +86,9 @@ std::vector<Handle<BaseMenu>> AddTutorialSteps(Object& canvas) {
         Caption(panel, Translated("ui.guides.touch")).TextColor(Theme::kCyanText).TextAligned(TextAlign::Centre);
         menu.container = panel;
         if (!step.icon.empty()) menu.guide = Icon(screen, step.icon, 220).At(Anchor::kCentre, {0, 260}).Hovering();
+        // The third step speaks of the crystals above: its panel goes down, clear of the words on the ship's line,
+        // when it would lie over one of them.
+        if constexpr (std::is_same_v<Guide, MenuStep3Guide>) menu.panelDrop = 400;
         return menu;
     };
     return {add(static_cast<MenuStep1Guide*>(nullptr), {"step_1", "swipe"}),

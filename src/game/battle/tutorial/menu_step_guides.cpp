@@ -1,6 +1,8 @@
 #include "game/battle/tutorial/menu_step_guides.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/ui/widget.h"
 #include "framework/localization/strings.h"
 #include "framework/ui/game_scene_event_type.h"
 #include "framework/ui/menus_manager.h"
@@ -12,6 +14,7 @@
 #include "game/data/game_properties.h"
 #include "game/data/screen_names.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -135,6 +138,7 @@ void MenuStep3Guide::Show() {
     Player::Instance()->BeforeGuide();
     EventManager::EmitEvent(GameEventType::CRYSTAL_ON_SCREEN);
     ShowParts(false);
+    KeepThePanelClear();
     PointTheWayOut();
 }
 
@@ -160,6 +164,31 @@ void MenuStep3Guide::PointTheWayOut() {
     }
     moveHere->Owner().MoveTo({way, player->Owner().Point().y + kAboveTheShip});
     moveHere->Owner().SetActive(true);
+}
+
+void MenuStep3Guide::KeepThePanelClear() {
+    // Farther than this from a crystal's middle, the panel leaves all of it but its edge in sight.
+    constexpr float kClearance = 150;
+    // A crystal above the screen is brought down to about a quarter of the way down while the step shows.
+    constexpr float kBroughtDownTo = 0.25f;
+    Widget* const panel = container ? container->Get<Widget>() : nullptr;
+    if (!panel || panelDrop == 0) return;
+    if (!_panelOffset) _panelOffset = panel->offset;
+    panel->offset = *_panelOffset;
+    const Rect laidOut = panel->ScreenRect();
+
+    // How near the panel comes to the middle of the nearest crystal, dropped by `drop`.
+    const auto nearest = [&](float drop) {
+        float gap = std::numeric_limits<float>::infinity();
+        BattleProperties::AllCrystals().Active().ForEach([&](const BaseGameObject& crystal) {
+            float y = Camera::WorldToScreen(Vec2(crystal.Owner().Point())).y;
+            if (y < 0) y = kReferenceSize.y * kBroughtDownTo;
+            gap = std::min(gap, std::max({laidOut.min.y + drop - y, y - laidOut.max.y - drop, 0.0f}));
+        });
+        return gap;
+    };
+    const float there = nearest(0);
+    if (there < kClearance && nearest(panelDrop) > there) panel->offset.y += panelDrop;
 }
 
 void SlowMotionInfoComponent::OnStart() { Owner().SetActive(WithProperties::Common().Level <= LAST_LEVEL); }

@@ -4,6 +4,8 @@
 #include "framework/ui/base_menu.h"
 #include "game/data/guides_properties.h"
 
+#include <optional>
+
 namespace Shardvane::Scenes::GameScene {
 
 /// A step of the tutorial of the first battles, laid over the battle. Each has one turn: however it is put away, it is
@@ -76,6 +78,9 @@ public:
 
     /// Where the ship should go, written on the field.
     Handle<WorldText> moveHere;
+    /// How much lower than where it is laid out the panel may stand, in the screen's pixels, to leave the crystals
+    /// that the step speaks of in sight; it stays put when this is 0.
+    float panelDrop = 0;
 
     std::string_view Name() const override { return NAME; }
 
@@ -89,6 +94,12 @@ private:
     void PutAway() override;
     /// Writes `moveHere` on the ship's line, in the lane that lies farthest from every crystal.
     void PointTheWayOut();
+    /// Moves the panel down by `panelDrop` when a crystal comes close to it where it is laid out, and lies farther
+    /// from it there.
+    void KeepThePanelClear();
+
+    /// Where the screen laid the panel out, taken the first time that it is moved.
+    std::optional<Vec2> _panelOffset;
 };
 
 /// The hint about slow motion, which only the early levels need.
