@@ -48,6 +48,8 @@ appstreamcli validate --no-net "$metainfo" >"$scratch/appstream" 2>&1 ||
     { cat "$scratch/appstream" >&2; fail "the metainfo does not validate"; }
 grep -q '<launchable type="desktop-id">shardvane.desktop</launchable>' "$metainfo" ||
     fail "the metainfo launches another desktop entry"
+version=$("$prefix/bin/shardvane" --version | cut -d' ' -f2)
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo lists no release $version"
 
 # The manual reads without a warning and lists every option that --help does.
 manual=$prefix/share/man/man6/shardvane.6
