@@ -3,6 +3,7 @@
 #include "channel/sdk_manager.h"
 #include "channel/splash_manager.h"
 #include "content/kit/kit.h"
+#include "content/screens/start_menu.h"
 #include "framework/components/label_components.h"
 
 namespace Shardvane::Content {
@@ -13,6 +14,7 @@ Object& BuildSplashScene(Scene& scene) {
     const Element splash = AsScreen(scene.Add("Splash"), Backdrop::Opaque).With<SplashManager>();
     Picture(splash, "Image/Brand/logo").At(Anchor::kCentre, {0, -120});
     Caption(splash).At(Anchor::kBottom, {0, -60}).With<Extensions::Ostrovane::ApplicationVersionComponent>();
+    PrepareStartMenu(); // while the splash shows
     return splash;
 }
 

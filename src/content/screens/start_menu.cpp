@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/screens/leaderboard.h"
+#include "engine/graphics/sprite.h"
 #include "game/meta/coins/coin_texts.h"
 #include "game/meta/daily/menu_daily_bonus.h"
 #include "game/meta/garage/menu_improvements.h"
@@ -32,6 +33,15 @@ void AddStartMenu(Object& canvas, Object& topGroup) {
     AddLeaderboardButton(ways);
     RoundButton(ways, "HomeButton", "home").Add<Scenes::InitScene::HomeButton>();
     Spacer(page);
+}
+
+void PrepareStartMenu() {
+    // What the first frame of the start menu draws for the first time, the floor of the arena beneath it among them.
+    constexpr std::string_view kPictures[] = {
+        "Image/Arena/floor",  "Image/Kit/pill",         "Image/Icons/coin",   "Image/Kit/button_green",
+        "Image/Icons/play",   "Image/Kit/round_button", "Image/Icons/garage", "Image/Icons/calendar",
+        "Image/Icons/trophy", "Image/Icons/home"};
+    for (const std::string_view picture : kPictures) Sprite::Load(picture).Prepare();
 }
 
 } // namespace Shardvane::Content
