@@ -13,6 +13,9 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <set>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace Shardvane::App {
@@ -48,6 +51,20 @@ void RequireConfiguration() {
     }
 }
 
+/// The files below the data folder, by their names relative to it. One walk through its folders finds them far sooner
+/// than asking after each of several hundred files in turn, at a moment when the player waits for the window.
+std::set<std::string, std::less<>> FilesIn(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::set<std::string, std::less<>> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (std::error_code typeError; entry->is_regular_file(typeError))
+            files.insert(entry->path().lexically_relative(folder).generic_string());
+    }
+    return files;
+}
+
 } // namespace
 
 std::filesystem::path InstalledAssets() {
@@ -56,7 +73,11 @@ std::filesystem::path InstalledAssets() {
 
 void CheckInstallation() {
     std::ifstream contents(RequireAsset("contents.txt"));
-    for (std::string name; std::getline(contents, name);) RequireAsset(name);
+    const auto found = FilesIn(InstalledAssets());
+    // A name that the walk did not find is looked up on its own, as it may be spelled another way or lie beyond a link.
+    for (std::string name; std::getline(contents, name);) {
+        if (!found.contains(name)) RequireAsset(name);
+    }
     RequireConfiguration();
 }
 
