@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -48,8 +49,8 @@ private:
         Vec2 size;
         /// Counts up from 0 in the order of loading.
         std::size_t index = 0;
-        /// The picture as its file holds it, being decoded ahead of its first drawing.
-        mutable std::shared_ptr<std::future<Bitmap>> prepared;
+        /// The picture as its file holds it and halved, smallest last, being made ahead of its first drawing.
+        mutable std::shared_ptr<std::future<std::vector<Bitmap>>> prepared;
     };
 
     const Source* _source = nullptr;

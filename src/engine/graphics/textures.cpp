@@ -222,8 +222,16 @@ GlyphAtlas& Textures::Glyphs() {
 }
 
 Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
-    const std::shared_ptr<std::future<Bitmap>> prepared = std::exchange(sprite._source->prepared, nullptr);
-    Bitmap bitmap = prepared ? prepared->get() : Bitmap::Read(sprite._source->file);
+    const std::shared_ptr<std::future<std::vector<Bitmap>>> prepared = std::exchange(sprite._source->prepared, nullptr);
+    Bitmap bitmap;
+    if (prepared) {
+        std::vector<Bitmap> levels = prepared->get();
+        const std::size_t made = std::min(level, levels.size() - 1);
+        bitmap = std::move(levels[made]);
+        level -= made;
+    } else {
+        bitmap = Bitmap::Read(sprite._source->file);
+    }
     for (; level > 0; --level) bitmap = bitmap.Halved();
     bitmap.BleedColours();
     return bitmap;

@@ -144,6 +144,24 @@ TEST_F(DrawingTest, APicturePreparedAheadIsDrawnAsOneDecodedWhenFirstDrawn) {
     EXPECT_TRUE(std::ranges::equal(Picture().pixels, decoded.pixels, same));
 }
 
+TEST_F(DrawingTest, APicturePreparedAheadIsDrawnSmallerAsOneDecoded) {
+    const Sprite sprite = Sprite::Require("Image/Kit/disc");
+    auto& disc = AddDisc(kRed);
+    const auto same = [](Bitmap::Pixel one, Bitmap::Pixel other) {
+        return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
+    };
+    // Down to sizes that take more halvings than were made ahead.
+    for (const float size : {0.6f, 0.3f, 0.12f, 0.05f}) {
+        SCOPED_TRACE(size);
+        disc.size = Vec2(size);
+        sprite.Unload();
+        sprite.Prepare();
+        const Bitmap prepared = Picture();
+        sprite.Unload();
+        EXPECT_TRUE(std::ranges::equal(prepared.pixels, Picture().pixels, same));
+    }
+}
+
 TEST_F(DrawingTest, NothingReachesTheBarsOrLeavesItsClips) {
     Display::Install<Platform::MemoryDisplay>(Vec2(800, 480));
     Object::Create("sketch").Add<Sketch>([](Painter& painter) {
