@@ -19,9 +19,10 @@ constexpr float kPlaceSize = 42;
 constexpr float kMedalSize = 96;
 /// From the trophy button's top right corner to the medal's middle: on the corner, clear of the next button.
 constexpr Vec2 kMedalPlace{-14, 4};
-/// The medal's face is a little above its middle, and holds a place of up to two digits at full size.
+/// The medal's face is a little above its middle. Its place, white on a dark edge, reads on the gold and past it: up to
+/// three digits stand at full size, and a longer place shrinks only so far that it still reads in the smallest window.
 constexpr Vec2 kFaceOffset{0, -7};
-constexpr float kPlaceWidth = 54;
+constexpr Vec2 kPlaceRoom{84, 54};
 
 void BuildRow(Object& object, std::string_view skin, Color positionColor) {
     const Element row = Element(object).With<Widget>().Size(kFill, kRowHeight);
@@ -102,9 +103,8 @@ void AddLeaderboardButton(Object& parent) {
     // The player's place on the levels board, once they take part, written on a medal on the trophy's corner.
     const Element medal = Picture(button, "Image/Kit/medal", kMedalSize).On(Anchor::kTopRight, kMedalPlace).Hidden();
     auto& place = Value(button)
-                      .Size(kPlaceWidth, kPlaceWidth)
+                      .Size(kPlaceRoom.x, kPlaceRoom.y)
                       .TextSize(kPlaceSize)
-                      .TextColor(Theme::kInk)
                       .On(Anchor::kTopRight, kMedalPlace + kFaceOffset)
                       .Add<LeaderboardButtonText>();
     place.badge = medal;
