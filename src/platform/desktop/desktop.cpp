@@ -121,6 +121,7 @@ void Desktop::Run(Runtime& runtime) {
     FramePacer pacer;
     Clock::time_point before = Clock::now();
     int framesUnseen = 0;
+    bool joysticksOpened = false;
 
     while (!Application::IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Receive(event);
@@ -135,6 +136,10 @@ void Desktop::Run(Runtime& runtime) {
             const bool draw = ++framesUnseen * Application::TargetFrameRate() >= Time::kFramesPerSecond && due == 0;
             if (draw) framesUnseen = 0;
             runtime.RunFrame(draw);
+        }
+        if (!std::exchange(joysticksOpened, true)) {
+            const MutedErrorStream muted; // as at the window's opening
+            _window->OpenJoysticks();
         }
         std::this_thread::sleep_until(now + pacer.UntilNextFrame());
     }

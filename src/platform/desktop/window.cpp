@@ -87,11 +87,14 @@ Window::Subsystems::Subsystems() {
     // Drawn in software, the window's pixels go straight to the X server rather than through an OpenGL texture. Other
     // displays may have no other way.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     SDL_StopTextInput(); // or an input method would swallow the keys
 }
 
 Window::Subsystems::~Subsystems() { SDL_Quit(); }
+
+void Window::OpenJoysticks() {
+    if (SDL_WasInit(SDL_INIT_JOYSTICK) == 0) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+}
 
 Window::Window() {
     const int height = OpeningHeight();

@@ -15,6 +15,9 @@ public:
     Engine::Vec2 OutputSize() const override;
     SDL_Surface* SoftwarePixels() override;
     void Present() override { SDL_RenderPresent(_renderer.get()); }
+    /// Begins to look for game controllers, each of which then arrives as an event. The search reads the system's
+    /// devices for a while, so it is left until the window shows its first frame rather than keeping the window back.
+    void OpenJoysticks();
 
     bool IsMinimised() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
     /// A point of the window, as the mouse reports it, in reference pixels.
