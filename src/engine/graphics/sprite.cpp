@@ -59,15 +59,8 @@ void Sprite::Unload() const {
 
 void Sprite::Prepare() const {
     if (!_source || _source->prepared || Textures::IsDecoded(*this)) return;
-    // Halved too, as a picture is mostly drawn smaller than its file holds it; halving further than this would hold
-    // more memory than it saves time.
-    constexpr std::size_t kHalvings = 2;
-    _source->prepared =
-        std::make_shared<std::future<std::vector<Bitmap>>>(std::async(std::launch::async, [file = _source->file] {
-            std::vector<Bitmap> levels{Bitmap::Read(file)};
-            while (levels.size() <= kHalvings) levels.push_back(levels.back().Halved());
-            return levels;
-        }));
+    _source->prepared = std::make_shared<std::future<PreparedPicture>>(
+        std::async(std::launch::async, [file = _source->file] { return Textures::Prepare(file); }));
 }
 
 } // namespace Engine

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
 struct Bitmap;
+struct PreparedPicture;
 
 /// Sprite pixels to one unit of the world, for a sprite at scale 1.
 inline constexpr float kPixelsPerUnit = 192;
@@ -49,8 +49,8 @@ private:
         Vec2 size;
         /// Counts up from 0 in the order of loading.
         std::size_t index = 0;
-        /// The picture as its file holds it and halved, smallest last, being made ahead of its first drawing.
-        mutable std::shared_ptr<std::future<std::vector<Bitmap>>> prepared;
+        /// The picture being made ahead of its first drawing.
+        mutable std::shared_ptr<std::future<PreparedPicture>> prepared;
     };
 
     const Source* _source = nullptr;

@@ -221,14 +221,27 @@ GlyphAtlas& Textures::Glyphs() {
     return *_glyphs;
 }
 
+PreparedPicture Textures::Prepare(const std::filesystem::path& file) {
+    // A picture is mostly drawn smaller than its file holds it; making smaller sizes than these ahead would hold more
+    // memory than it saves time.
+    constexpr std::size_t kSizesMade = 3;
+    PreparedPicture prepared{.smallest = Bitmap::Read(file)};
+    for (std::size_t level = 0; level < kSizesMade; ++level) {
+        if (level > 0) prepared.smallest = prepared.smallest.Halved();
+        prepared.drawn.push_back(prepared.smallest);
+        prepared.drawn.back().BleedColours();
+    }
+    return prepared;
+}
+
 Bitmap Textures::Read(Sprite sprite, std::size_t level) const {
-    const std::shared_ptr<std::future<std::vector<Bitmap>>> prepared = std::exchange(sprite._source->prepared, nullptr);
+    const std::shared_ptr<std::future<PreparedPicture>> prepared = std::exchange(sprite._source->prepared, nullptr);
     Bitmap bitmap;
     if (prepared) {
-        std::vector<Bitmap> levels = prepared->get();
-        const std::size_t made = std::min(level, levels.size() - 1);
-        bitmap = std::move(levels[made]);
-        level -= made;
+        PreparedPicture made = prepared->get();
+        if (level < made.drawn.size()) return std::move(made.drawn[level]);
+        bitmap = std::move(made.smallest);
+        level -= made.drawn.size() - 1;
     } else {
         bitmap = Bitmap::Read(sprite._source->file);
     }

@@ -11,6 +11,13 @@
 
 namespace Engine {
 
+/// A picture made ahead of its first drawing, on another thread: as it is drawn at each of its largest sizes, and the
+/// smallest of them as its file would give it, to be halved further.
+struct PreparedPicture {
+    std::vector<Bitmap> drawn;
+    Bitmap smallest;
+};
+
 /// The textures of the present display, each made when it is first drawn. Its renderer owns them.
 class Textures {
 public:
@@ -18,6 +25,9 @@ public:
     static void Unload(Sprite sprite);
     /// Whether the present display holds the sprite's picture, at any size.
     static bool IsDecoded(Sprite sprite);
+    /// Makes what the first drawing of the picture in `file` takes at its largest sizes, which are the most costly.
+    /// Safe on any thread.
+    static PreparedPicture Prepare(const std::filesystem::path& file);
 
     /// The sprite at full size, or halved as often as it takes not to sparkle when `shrink` of its pixels fall on one
     /// of the output. Null if its file is damaged.
