@@ -707,8 +707,8 @@ TEST_F(BossTest, TheBubbledBossIsHittableOnlyOnceTheFirstSatelliteToDieHasTakenT
     EXPECT_EQ(board.Get<int>(Bosses::Boss6::COUNT_SATELLITE), -2);
 }
 
-// The battle is lost in the same step, so the death that the satellite is given finds nothing to do: it circles on,
-// whole, once the player goes on, and so does the other.
+// The battle is lost in the same step, so the death that the satellite is given only sounds: it circles on, whole,
+// once the player goes on, and so does the other.
 TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnWholeAfterAContinue) {
     constexpr int kSatellites = 2;
     StartBossLevel(15);
@@ -725,11 +725,12 @@ TEST_F(BossTest, ASatelliteThatRamsTheShipLivesOnWholeAfterAContinue) {
     HoldFire();
     BossSatellite& rammer = *satellites.front();
     const int hp = rammer.Blackboard().Get<int>(BossHasHitComponent::HP);
+    game->TakeJournal();
     rammer.Owner().MoveTo(Player::Instance()->Owner().Point());
     ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::DEFEAT; }, 2));
     game->RunSeconds(0.5f);
     EXPECT_FALSE(rammer.Blackboard().Get<bool>(BaseBossBehaviour::IS_DEATH)) << "the battle is lost";
-    Events();
+    EXPECT_EQ(Occurrences(game->TakeJournal().sounds, "crystalExplotion"), 1) << "its death is called, and sounds";
 
     GameSceneManager::Instance()->Recover();
     ASSERT_TRUE(RunUntil([] { return BattleProperties::Status() == TypeGameplayStatus::NEW; }));
