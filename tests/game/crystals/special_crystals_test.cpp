@@ -25,8 +25,6 @@ using Testing::CrystalsTest;
 using V3::CrystalManagerV3;
 namespace Parts = Shardvane::Scenes::GameScene::Crystals::Components;
 
-using SpecialCrystals = CrystalsTest;
-
 constexpr int kFramesPerSecond = 60;
 
 /// Out of the crystals' way: none touches it, and none is ever level with it.
@@ -41,6 +39,21 @@ testing::AssertionResult Falls(const BaseCrystal& crystal) {
     }
     return testing::AssertionSuccess();
 }
+
+class SpecialCrystals : public CrystalsTest {
+protected:
+    /// A crystal of level 2 on the field, the ship away, that is to gather the speed `velocity` again.
+    CrystalVelocityChanger& FlyingCrystal(Engine::Vec2 velocity) {
+        StartBattle(2);
+        SendShipAway();
+        BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
+        Spawn(crystal, 1);
+        auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
+        EXPECT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 4));
+        changer.SetVelocity(TypeVelocityChanger::ACCELERATION, velocity);
+        return changer;
+    }
+};
 
 TEST_F(SpecialCrystals, ACrystalFrozenWhileItSlidesInOrTeleportsFallsAgainWhenTheFreezeEnds) {
     StartBattle(2);
@@ -399,14 +412,8 @@ TEST_F(SpecialCrystals, ATeleportingCrystalComesBackAtRestWithTheWeightThatItWok
 }
 
 TEST_F(SpecialCrystals, AfterTheSlowMotionStepACrystalAllButStopsForTwoSecondsAndThenGathersItsSpeed) {
-    StartBattle(2);
-    SendShipAway();
-    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
-    Spawn(crystal, 1);
-    auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
-    ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 4));
     const Engine::Vec2 velocity{1, 3};
-    changer.SetVelocity(TypeVelocityChanger::ACCELERATION, velocity);
+    CrystalVelocityChanger& changer = FlyingCrystal(velocity);
     EventManager::EmitEvent(GameEventType::GUIDE_SLOW_MOTION_ON_CLOSE);
     ASSERT_TRUE(changer.IsAccelerating());
 
@@ -427,14 +434,8 @@ TEST_F(SpecialCrystals, AfterTheSlowMotionStepACrystalAllButStopsForTwoSecondsAn
 // The count of a crystal that gathers its speed runs on while it hangs, here held by the battle's pause: one held long
 // enough comes back with its speed gathered.
 TEST_F(SpecialCrystals, ACrystalHeldWhileItGathersItsSpeedGathersItAllTheSame) {
-    StartBattle(2);
-    SendShipAway();
-    BaseCrystal& crystal = Build(CrystalManagerV3::ConfigCrystal_Old);
-    Spawn(crystal, 1);
-    auto& changer = crystal.Owner().Require<CrystalVelocityChanger>();
-    ASSERT_TRUE(RunUntil([&] { return !changer.IsSuspended(); }, 4));
     const Engine::Vec2 velocity{1, 3};
-    changer.SetVelocity(TypeVelocityChanger::ACCELERATION, velocity);
+    CrystalVelocityChanger& changer = FlyingCrystal(velocity);
     changer.Accelerate();
     game->RunSeconds(0.5f);
     changer.Suspend(Suspension::Pause);
