@@ -83,9 +83,9 @@ bool AsksForAVastText(std::string_view format) {
         if (end == std::string_view::npos) return false; // malformed, as the formatting will say
         if (format[end] == '{') return true;
         const std::string_view field = format.substr(at + 1, end - at - 1);
-        const std::size_t spec = std::min(field.find(':'), field.size());
+        const std::size_t options = std::min(field.find(':'), field.size());
         std::size_t digits = 0;
-        for (const char c : field.substr(spec)) {
+        for (const char c : field.substr(options)) {
             digits = std::isdigit(static_cast<unsigned char>(c)) ? digits + 1 : 0;
             if (digits > kMostDigits) return true;
         }
