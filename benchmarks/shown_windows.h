@@ -3,7 +3,6 @@
 // The windows that an X display shows, for the benchmarks that watch a program from outside, as a player sees it.
 // Kept apart, since the X library's own names clash with the engine's.
 
-#include <memory>
 #include <string_view>
 
 namespace Playtest {
