@@ -34,10 +34,7 @@ void GetCoinManager::WatchVideoSuccess() { Pay(countCount); }
 void GetCoinManager::WatchVideoSuccessTen() { Pay(Saturating::Multiply(countCount, kTen)); }
 
 void GetCoinManager::Request(int videoId, void (GetCoinManager::*pay)()) {
-    const Handle<SdkManager> sdk = SdkManager::Instance();
-    if (!sdk) return;
-    const auto paid = _adverts.Request([this, pay] { (this->*pay)(); });
-    sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, paid), "", videoId);
+    _adverts.Show(*this, videoId, [this, pay] { (this->*pay)(); });
 }
 
 void GetCoinManager::Pay(std::uint64_t coins) {

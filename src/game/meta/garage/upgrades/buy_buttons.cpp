@@ -59,10 +59,7 @@ void BuyButton::StepForFree() {
 }
 
 void WatchAdBuyButton::OnClick() {
-    if (const auto sdk = SdkManager::Instance()) {
-        sdk->ShowAd(SdkManager::VideoType::RewardAd, BindTo(*this, _adverts.Request([this] { Reward(); })), "",
-                    kAdvert);
-    }
+    _adverts.Show(*this, kAdvert, [this] { Reward(); });
 }
 
 void WatchAdBuyButton::OnEnable() {
