@@ -172,23 +172,28 @@ Element ProgressBar(Object& parent, Color tint, float height) {
     return bar;
 }
 
+namespace {
+
+/// A ring in `track`, and over it a ring in `fill` that a radial fill shows from nothing.
+Element Ring(Object& parent, std::string name, Color track, Color fill, float size) {
+    const Element ring = Group(parent, std::move(name)).Size(size, size);
+    Picture(ring, "Image/Kit/ring").Cover().Tint(track);
+    auto& filled = Picture(ring, "Image/Kit/ring").Named("Fill").Cover().Tint(fill).Part<UiImage>();
+    filled.fill = UiImage::Fill::Radial;
+    filled.fillAmount = 0;
+    return ring;
+}
+
+} // namespace
+
 Element Timer(Object& parent, Color tint, float size) {
-    const Element timer = Group(parent, "Timer").Size(size, size);
-    Picture(timer, "Image/Kit/ring").Cover().Tint(Theme::kInk.WithAlpha(0.6f));
-    auto& fill = Picture(timer, "Image/Kit/ring").Named("Fill").Cover().Tint(tint).Part<UiImage>();
-    fill.fill = UiImage::Fill::Radial;
-    fill.fillAmount = 0;
-    return timer;
+    return Ring(parent, "Timer", Theme::kInk.WithAlpha(0.6f), tint, size);
 }
 
 Element Countdown(Object& parent, Color tint, float size) {
     // Opaque, so that the ring it covers is gone where it lies, as on the dim track of a timer.
     constexpr Color kTrack = Color::Hex(0x0b1030);
-    const Element countdown = Group(parent, "Countdown").Size(size, size);
-    Picture(countdown, "Image/Kit/ring").Cover().Tint(tint);
-    auto& fill = Picture(countdown, "Image/Kit/ring").Named("Fill").Cover().Tint(kTrack).Part<UiImage>();
-    fill.fill = UiImage::Fill::Radial;
-    fill.fillAmount = 0;
+    const Element countdown = Ring(parent, "Countdown", tint, kTrack, size);
     Text(countdown, Words(), size * 0.42f, Theme::kText).Named("Seconds").Cover();
     return countdown;
 }
