@@ -1,5 +1,7 @@
 #include "content/kit/field_kit.h"
 
+#include "content/kit/theme.h"
+
 namespace Shardvane::Content {
 
 Sprite Art(std::string_view path) { return Sprite::Require(std::string("Image/").append(path)); }
@@ -17,10 +19,10 @@ SpriteRenderer& AddLook(Object& parent, const Look& look) {
 void SetNumberLook(WorldText& number) {
     number.layer = SortingLayer::Gameplay;
     number.order = FieldDepth::kNumbers;
-    number.color = Color::Hex(0xffffff);
+    number.color = Theme::kText;
     number.outline = 0.14f;
     number.backing = Sprite::Require("Image/Kit/disc");
-    number.backingColor = Color::Hex(0x070a1c).WithAlpha(0.55f);
+    number.backingColor = Theme::kInk.WithAlpha(0.55f);
     number.keepOnScreen = true;
 }
 

@@ -16,6 +16,13 @@ constexpr std::array kNames{
     "12_background_17", "12_background_18", "12_background_19",
 };
 
+/// The background shown last, in this run or an earlier one.
+std::string LastShown() {
+    return Preferences::Get().GetEncrypted(GameBackground::BACKGROUND_STORAGE_KEY).value_or(kNames[0]);
+}
+
+std::string PathOf(std::string_view name) { return std::string("Image/Backgrounds/").append(name); }
+
 } // namespace
 
 void GameBackground::OnCreate() {
@@ -32,14 +39,11 @@ void GameBackground::OnStart() {
     Show();
 }
 
-void GameBackground::Prepare() {
-    const std::string last(Preferences::Get().GetEncrypted(BACKGROUND_STORAGE_KEY).value_or(kNames[0]));
-    Sprite::Load("Image/Backgrounds/" + last).Prepare();
-}
+void GameBackground::Prepare() { Sprite::Load(PathOf(LastShown())).Prepare(); }
 
 std::string GameBackground::CurrentName() {
     // Started without the boot object, the scene knows no level.
-    if (!Properties::Instance()) return Preferences::Get().GetEncrypted(BACKGROUND_STORAGE_KEY).value_or(kNames[0]);
+    if (!Properties::Instance()) return LastShown();
 
     const int index = (WithProperties::Common().Level - 1) % static_cast<int>(kNames.size());
     Log::Info("[game-background] sprite: {}, index: {}, len: {}", kNames[0], index, kNames.size());
@@ -53,7 +57,7 @@ void GameBackground::Show() {
     struct Shown {
         Sprite sprite;
     };
-    _renderer->sprite = Sprite::Require("Image/Backgrounds/" + CurrentName());
+    _renderer->sprite = Sprite::Require(PathOf(CurrentName()));
     const Sprite before = std::exchange(RunState<Shown>().sprite, _renderer->sprite);
     if (before && before != _renderer->sprite) before.Unload();
 }
