@@ -5,14 +5,6 @@
 #include <vector>
 
 namespace Shardvane::Scenes::GameScene::Coins {
-namespace {
-
-/// Every text that has been shown, while it lasts.
-struct Shown {
-    std::vector<Handle<CoinsTextEffect>> texts;
-};
-
-} // namespace
 
 void CoinsTextEffect::Show(Template effect, std::string_view amount, Vec3 position) {
     CoinsTextEffect& shown = *PoolManager::GetOrCreate<CoinsTextEffect>(effect);
@@ -35,15 +27,16 @@ void CoinsTextEffect::StandClear() {
     if (&words == &Owner()) return;
     words.local.position.y = 0;
 
-    std::vector<Handle<CoinsTextEffect>>& texts = RunState<Shown>().texts;
-    std::erase_if(texts, [this](const Handle<CoinsTextEffect>& other) {
-        return !other || !other->Owner().IsActive() || other.Get() == this;
+    // The others that are shown, among the battle's objects while they last.
+    std::vector<const CoinsTextEffect*> texts;
+    Storage().Active().ForEach<CoinsTextEffect>([&](const CoinsTextEffect& other) {
+        if (&other != this) texts.push_back(&other);
     });
     const float line = text->size * kLine;
     const Vec2 start = words.Point();
     float lift = 0;
     for (int lines = 0; lines < kMostLines; ++lines) {
-        const bool taken = std::ranges::any_of(texts, [&](const Handle<CoinsTextEffect>& other) {
+        const bool taken = std::ranges::any_of(texts, [&](const CoinsTextEffect* other) {
             const Vec2 at = other->text->Owner().Point();
             // Closer than most of a line, and the two would overlap.
             return std::abs(at.x - start.x) < 2 * line && std::abs(at.y - (start.y + lift)) < kOverlap * line;
@@ -53,7 +46,6 @@ void CoinsTextEffect::StandClear() {
     }
     const float scale = Owner().DrawnPose().scale.y;
     if (scale != 0) words.local.position.y = lift / scale;
-    texts.emplace_back(*this);
 }
 
 Routine CoinsTextEffect::Rise() {
