@@ -68,18 +68,6 @@ void MaskSecretMembers(Json& json) {
     }
 }
 
-/// The end of the JSON string that begins at `start`, just past its closing quote, or the end of the text.
-std::size_t EndOfString(std::string_view text, std::size_t start) {
-    for (std::size_t at = start + 1; at < text.size(); ++at) {
-        if (text[at] == '\\') {
-            ++at;
-        } else if (text[at] == '"') {
-            return at + 1;
-        }
-    }
-    return text.size();
-}
-
 /// A text that is not JSON, such as a reply cut short or a page around a record, still names its members: the value
 /// after every quoted name that speaks of a secret is masked, up to its closing quote or the next delimiter.
 std::string MaskSecretsInText(std::string_view text) {
@@ -88,7 +76,7 @@ std::string MaskSecretsInText(std::string_view text) {
     while (at < text.size()) {
         const std::size_t open = text.find('"', at);
         if (open == std::string_view::npos) break;
-        const std::size_t close = EndOfString(text, open);
+        const std::size_t close = Engine::EndOfJsonString(text, open);
         masked += text.substr(at, close - at);
         at = close;
         if (!IsSecretName(text.substr(open, close - open))) continue;
@@ -100,7 +88,8 @@ std::string MaskSecretsInText(std::string_view text) {
             break;
         }
         if (text.substr(value, 4) == "null") continue;
-        const std::size_t end = text[value] == '"' ? EndOfString(text, value) : text.find_first_of(",}]", value);
+        const std::size_t end =
+            text[value] == '"' ? Engine::EndOfJsonString(text, value) : text.find_first_of(",}]", value);
         masked += text.substr(at, value - at);
         masked += kMask;
         at = std::min(end, text.size());
