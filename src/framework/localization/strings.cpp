@@ -99,8 +99,10 @@ const StringFormat kMissingLanguage("missing.lang");
 
 } // namespace
 
+StringFormat::StringFormat(std::string value) : _value(std::move(value)), _vast(AsksForAVastText(_value)) {}
+
 std::string StringFormat::Fill(fmt::format_args arguments) const {
-    if (AsksForAVastText(_value)) {
+    if (_vast) {
         Log::Error("[translation] bad placeholder in \"{}\": too wide", _value);
         return "bad.format";
     }

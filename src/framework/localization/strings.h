@@ -13,7 +13,7 @@ namespace Extensions::Ostrovane::Localization {
 /// A localised text, which may hold the placeholders {0}, {1} and so on.
 class StringFormat {
 public:
-    explicit StringFormat(std::string value = {}) : _value(std::move(value)) {}
+    explicit StringFormat(std::string value = {});
 
     /// A placeholder that is malformed or has no argument is logged and gives "bad.format".
     template <class... Arguments>
@@ -29,6 +29,8 @@ private:
     std::string Fill(fmt::format_args arguments) const;
 
     std::string _value;
+    /// A placeholder asks for a width or precision too large to lay out, so it is never filled.
+    bool _vast;
 };
 
 /// The game's texts in every language, read on first use from the files that "Translations/list" names.
