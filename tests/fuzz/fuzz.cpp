@@ -363,13 +363,6 @@ std::string Shipped(std::string_view path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
-
 /// Half of every parser's inputs are damaged bytes, half are of the wrong shape.
 std::function<std::string(Random&)> Either(std::vector<std::string> seeds,
                                            std::function<std::string(Random&)> wrongShape) {
@@ -390,7 +383,10 @@ std::vector<Target> Targets(const Scratch& scratch, const SaveMaker& saves) {
                        [&scratch](const std::string& text) { return ReadStoredRecords(scratch, text); }});
 
     const std::string garage = Shipped("Translations/langs/garage.txt").substr(0, 4000);
-    const std::vector<std::string> lines = Lines(garage.substr(0, garage.rfind('\n')));
+    std::vector<std::string> lines;
+    for (const std::string_view line : StringHelpers::Lines(std::string_view(garage).substr(0, garage.rfind('\n')))) {
+        lines.emplace_back(line);
+    }
     targets.push_back({"translations", Either({garage}, [lines](Random& r) { return WrongTranslations(r, lines); }),
                        [&scratch](const std::string& text) { return ReadTranslations(scratch, text); }});
 

@@ -117,7 +117,7 @@ protected:
         game.emplace(options);
 
         EXPECT_TRUE(RunUntilButton(kStartMenu));
-        game->Set("CLOUD_JWT", kToken); // as after a sign-in in an earlier session
+        game->Set("CLOUD_JWT", kToken); // as after a sign-in in an earlier run
         Restart();
         EXPECT_TRUE(RunUntilButton(kStartMenu));
         Settle();
