@@ -122,4 +122,10 @@ bool DurableFile::SetRejectedAside() {
     return true;
 }
 
+bool DurableFile::WriteOverEveryCopy(std::string_view contents) {
+    if (!Write(contents)) return false;
+    for (int copy = 1; copy < kGenerations; ++copy) Write(contents);
+    return true;
+}
+
 } // namespace Platform

@@ -25,6 +25,9 @@ public:
 
     /// A failure is logged and leaves the file as it was.
     bool Write(std::string_view contents);
+    /// As `Write`, and the last good copy is written over with the same contents, for contents that replace something
+    /// no copy may keep. True once the file itself holds them; a failure on an older copy is logged.
+    bool WriteOverEveryCopy(std::string_view contents);
 
 private:
     /// The file itself, then the last good copy.

@@ -148,10 +148,9 @@ void FilePreferences::Save() {
     Entries encrypted = _encrypted.Merged();
     std::string sealed = _encrypted.changes.empty() ? _sealed : _cipher->Seal(Encode(encrypted));
     const std::string contents = Frame(Pack(Json::array({Blob(Encode(plain)), Blob(sealed)})));
-    if (!_file.Write(contents)) return;
-    // A plain entry may be deleted because it held a secret, which the last good copy still holds: that is written
-    // over as well.
-    if (std::ranges::any_of(_plain.changes, [](const auto& change) { return !change.second; })) _file.Write(contents);
+    // A plain entry may be deleted because it held a secret, which the last good copy still holds.
+    const bool forgets = std::ranges::any_of(_plain.changes, [](const auto& change) { return !change.second; });
+    if (!(forgets ? _file.WriteOverEveryCopy(contents) : _file.Write(contents))) return;
 
     _plain = {.saved = std::move(plain)};
     _encrypted = {.saved = std::move(encrypted)};
