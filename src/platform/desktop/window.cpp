@@ -109,16 +109,15 @@ Window::Window() {
     };
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool choosing = !asked || !*asked;
-    if (choosing && IsOpenGlOnlyInSoftware(_window.get())) {
+    bool software = choosing && IsOpenGlOnlyInSoftware(_window.get());
+    if (!software) {
+        _renderer = usual();
+        software = choosing && IsOpenGlInSoftware(_renderer.get());
+    }
+    if (software) {
+        _renderer.reset();
         _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!_renderer) _renderer = usual();
-    } else {
-        _renderer = usual();
-        if (choosing && IsOpenGlInSoftware(_renderer.get())) {
-            _renderer.reset();
-            _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
-            if (!_renderer) _renderer = usual();
-        }
     }
 
     SDL_SetWindowMinimumSize(_window.get(), WidthFor(kLeastHeight), kLeastHeight);
