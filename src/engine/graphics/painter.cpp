@@ -169,15 +169,16 @@ void Painter::FillBars(Sprite sprite, Rect drawn, Color tint) {
     const Vec2 size = picture.Size();
     const Rect frame{viewport.ToPixels(Vec2(0)), viewport.ToPixels(kReferenceSize)};
     const Texture* texture = nullptr;
+    float shrink = 1;
     if (size.x >= 1 && size.y >= 1) {
         const Vec2 shrinks = sprite.Size() / size;
-        texture = _state->TextureOf(sprite, std::min(shrinks.x, shrinks.y));
+        shrink = std::min(shrinks.x, shrinks.y);
+        texture = _state->TextureOf(sprite, shrink);
     }
     if (!texture) {
         _state->ApplyClip();
         return;
     }
-    const float shrink = std::min(sprite.Size().x / size.x, sprite.Size().y / size.y);
     const glm::bvec2 across{picture.min.x <= frame.min.x + 1 && picture.max.x >= frame.max.x - 1,
                             picture.min.y <= frame.min.y + 1 && picture.max.y >= frame.max.y - 1};
     // Software would scale and dim the same pixels every frame, so it copies them ready made.

@@ -17,6 +17,12 @@ T* GetLive(const Object& object) {
     return component && component->IsLive() ? component : nullptr;
 }
 
+/// Whether `inner` is `outer` or lies below it.
+bool IsIn(const Object* inner, const Object& outer) {
+    while (inner && inner != &outer) inner = inner->Parent();
+    return inner != nullptr;
+}
+
 bool TakesTouches(const Object& object) {
     const auto* image = GetLive<UiImage>(object);
     return (image && image->blocksTouches) || GetLive<UiButton>(object) || GetLive<Scroller>(object);
@@ -39,22 +45,16 @@ Object* ScreenMap::TargetAt(Vec2 point) const {
 
 bool ScreenMap::IsCovered(const Object& object, Vec2 point) const {
     const Object* target = TargetAt(point);
-    const Object* holder = target;
-    while (holder && holder != &object) holder = holder->Parent();
-    return target && !holder;
+    return target && !IsIn(target, object);
 }
 
 bool ScreenMap::IsBuried(const Object& object, const Object& scroller) const {
-    const auto isIn = [](const Object* inner, const Object& outer) {
-        while (inner && inner != &outer) inner = inner->Parent();
-        return inner != nullptr;
-    };
     const auto mine = std::ranges::find(_entries, &object, &Entry::object);
     if (mine == _entries.end()) return false;
     // Scrolling moves them together, so their bounds are compared as laid out, clipped or not.
     const Vec2 middle = mine->placement.Bounds().Centre();
     return std::any_of(std::next(mine), _entries.end(), [&](const Entry& entry) {
-        return !isIn(entry.object, object) && isIn(entry.object, scroller) && TakesTouches(*entry.object) &&
+        return !IsIn(entry.object, object) && IsIn(entry.object, scroller) && TakesTouches(*entry.object) &&
                entry.placement.Bounds().Contains(middle);
     });
 }
