@@ -410,6 +410,12 @@ private:
     bool _ended = false;
 };
 
+/// The start of what a process wrote, for a message.
+std::string OutputOf(const std::filesystem::path& log) {
+    std::ifstream said(log);
+    return std::string(std::istreambuf_iterator<char>(said), {}).substr(0, kMostOutputShown);
+}
+
 /// This program again, for one task of the game's window, until it is done. Null where it failed.
 std::optional<Findings> RunAfresh(benchmark::State& state, std::string_view task, const std::filesystem::path& data,
                                   Clock::time_point* started = nullptr) {
@@ -424,10 +430,7 @@ std::optional<Findings> RunAfresh(benchmark::State& state, std::string_view task
     std::ifstream lines(report);
     for (std::string name, value; lines >> name && std::getline(lines >> std::ws, value);) findings[name] = value;
     if (findings.contains("failure") || findings.empty()) {
-        std::ifstream said(log);
-        const std::string output{std::istreambuf_iterator<char>(said), {}};
-        state.SkipWithError(
-            fmt::format("a fresh game failed: {} {}", findings["failure"], output.substr(0, kMostOutputShown)).c_str());
+        state.SkipWithError(fmt::format("a fresh game failed: {} {}", findings["failure"], OutputOf(log)).c_str());
         return std::nullopt;
     }
     return findings;
@@ -457,9 +460,8 @@ std::optional<Outside> WatchFromOutside(const std::vector<std::string>& command,
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (!outside) {
-        std::ifstream said(scratch.Path() / "log");
         std::fprintf(stderr, "%s never showed its window: %s\n", command.front().c_str(),
-                     std::string(std::istreambuf_iterator<char>(said), {}).substr(0, kMostOutputShown).c_str());
+                     OutputOf(scratch.Path() / "log").c_str());
         return std::nullopt;
     }
     std::this_thread::sleep_for(kMenuShown);
